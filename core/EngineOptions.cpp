@@ -1,0 +1,7 @@
+#include "core/EngineOptions.h"
+
+namespace zuv {
+
+TEngineOptions EngineOptions;
+
+}  // namespace zuv
