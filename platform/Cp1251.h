@@ -1,0 +1,18 @@
+// The one conversion between the system's Windows-1251 texts and Qt's UTF-16: one table,
+// one character for one character, so offsets are the same on both sides. A character
+// outside the code page becomes "?".
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <string>
+#include <string_view>
+
+namespace zuv {
+
+char16_t Cp1251ToUnicode(unsigned char byte);
+char UnicodeToCp1251(char16_t unit);
+QString ToQString(std::string_view text);
+std::string FromQString(QStringView text);
+
+}  // namespace zuv
