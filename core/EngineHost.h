@@ -7,6 +7,9 @@
 
 namespace zuv {
 
+// Items of the main window's menu whose Enabled or Checked state the core changes.
+enum class TMenuItem { ZuvBegin1, ZuvPos1, ClearUserSel1, CombiWords1 };
+
 class TEngineHost {
  public:
   virtual ~TEngineHost() = default;
@@ -18,6 +21,8 @@ class TEngineHost {
   virtual void RestoreStatus() = 0;
   virtual void ShowEditorBusy() = 0;
   virtual void HideEditorBusy() = 0;
+  virtual void SetMenuItemEnabled(TMenuItem item, bool enabled) = 0;
+  virtual void SetMenuItemChecked(TMenuItem item, bool checked) = 0;
 };
 
 }  // namespace zuv
