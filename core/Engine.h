@@ -1,0 +1,95 @@
+// The restoration engine: one pass over the editor pane's text, word by word, with the
+// word window of combination analysis, the dictionary lookup, the decision (and question),
+// the replacement of changed letters and the run's counters. The main window owns one and
+// reaches it through the editor pane and the host; options come from EngineOptions.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/CombiDic.h"
+#include "core/Dic.h"
+#include "core/EditorPane.h"
+#include "core/EngineHost.h"
+#include "core/TestScript.h"
+#include "core/WordBuffer.h"
+
+namespace zuv {
+
+// What the dictionary says of one word.
+struct TLookupResult {
+  bool Ask = false;    // the user is to be asked
+  int Index = -1;      // word form (RuleUsed false) or rule (RuleUsed true); -1 nothing
+  int Choice = lcYe;   // the TLetterChoice proposed or decided
+  std::string Result;  // the ё-form; empty when nothing fitted
+};
+
+class TZuvEngine {
+ public:
+  // WordBufferSize must be set before: the word window is sized by it.
+  TZuvEngine(TEditorPane& editor, TEngineHost& host, TDic& dic, TCombiWordsDic& combiDic);
+
+  // Scan and word intake. Lines are 0-based, columns 1-based.
+  void ScanText(int startLine, int startCol);
+  void TakeWord(int line, int col, const std::string& sep, const std::string& word, bool& stop);
+  void ProcessWord(int pos, const std::string& word, bool& stop);
+  // Appends one line to combi.log; false when the file cannot be written.
+  bool WriteCombiLog(const std::string& key);
+
+  // Word window.
+  void ProcessOldestWord(bool& stop);
+  int FindCombination(TStringBuffer& candidates, TIntegerBuffer& verdicts);
+
+  // Lookup; sets RuleUsed, and counts a combination verdict that settles the word.
+  TLookupResult LookupWord(std::string_view key);
+  TLookupResult MatchRule(std::string_view key) const;
+
+  // Decision and question.
+  void DecideWord(const std::string& word, int pos, bool& stop, int& index, std::string& newWord);
+  // The text around the selection (which is the word), line breaks as spaces.
+  void GetContext(std::string& context, int& wordOffset, int& wordLength) const;
+  int AskUser(const TQuestion& question);
+
+  // Replacement and counters.
+  void ReplaceWord(int pos, const std::string& oldWord, const std::string& newWord, int index);
+  void SetNewZuvCount(int value);
+  void SetNewYeCount(int value);
+  void ShowRunSummary();
+
+  // Milliseconds of a steady clock; tests replace it.
+  std::function<int64_t()> Clock;
+  int64_t StartTime = 0;  // start of the current run, by Clock
+
+  // Run counters since the last statistics reset.
+  int NewZuvCount = 0;
+  int NewYeCount = 0;
+  int AskedZuvCount = 0;
+  int AskedYeCount = 0;
+  int CombiDecisionCount = 0;
+
+  // Facts of the word being decided.
+  bool RuleUsed = false;
+  bool Asked = false;
+  int CombiVerdict = lcNone;
+  int CombiIndex = -1;
+  std::string LastCombiKey;
+  int LastCombiIndex = -1;
+  bool UndoRequested = false;
+
+  TWordBuffer WordBuffer;
+  TTestScript Testing;
+
+ private:
+  void SetLetterCount(int& count, int& askedCount, int value);
+
+  TEditorPane& editor_;
+  TEngineHost& host_;
+  TDic& dic_;
+  TCombiWordsDic& combiDic_;
+  // combi.log could not be written: the pass ends, and says so at its end.
+  bool combiLogFailed_ = false;
+};
+
+}  // namespace zuv

@@ -1,0 +1,149 @@
+// The pass: cutting the editor's lines into words and handing them on, straight to the
+// decision or through the word window; the flush of the window and combi.log.
+#include <chrono>
+#include <cstdio>
+
+#include "core/DicFile.h"
+#include "core/Engine.h"
+#include "core/EngineOptions.h"
+#include "core/Letters.h"
+#include "core/Settings.h"
+
+namespace zuv {
+namespace {
+
+constexpr std::string_view kBinaryMarker = "<BINARY";
+
+// The last column to scan in FictionBook mode: the embedded data after "<BINARY" is no
+// text. Only ASCII letters are folded, so any mix of capitals finds the marker.
+int CutAtBinary(const std::string& line, int startCol, bool& binaryEnd) {
+  std::string upper(line);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  const int p = PosFrom(kBinaryMarker, upper, startCol);
+  if (p == 0) return static_cast<int>(line.size());
+  binaryEnd = true;
+  return p - 1;
+}
+
+int64_t SteadyMilliseconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+TZuvEngine::TZuvEngine(TEditorPane& editor, TEngineHost& host, TDic& dic, TCombiWordsDic& combiDic)
+    : Clock(SteadyMilliseconds), editor_(editor), host_(host), dic_(dic), combiDic_(combiDic) {
+  StartTime = Clock();
+}
+
+void TZuvEngine::ScanText(int startLine, int startCol) {
+  host_.WaitEscapeReleased();
+  ShowRunSummary();
+  host_.ShowEditorBusy();
+
+  bool stop = false;
+  bool binaryEnd = false;
+  combiLogFailed_ = false;
+  WordBuffer.Clear();
+  std::string word;
+  std::string sep = " ";
+  const int lineCount = editor_.LineCount();
+  if (startCol < 1) startCol = 1;
+  for (int i = startLine; i < lineCount; ++i) {
+    if (!EngineOptions.FastScroll1 && i > startLine) SetPaneCaret(editor_, editor_.LineIndex(i));
+    const std::string line = editor_.Line(i);
+    const int lastCol = EngineOptions.FBFormat1 ? CutAtBinary(line, startCol, binaryEnd)
+                                                : static_cast<int>(line.size());
+    for (int p = startCol; p <= lastCol; ++p) {
+      const char c = line[p - 1];
+      if (IsRussianLetter(static_cast<unsigned char>(c))) {
+        word += c;
+      } else if (!word.empty()) {
+        TakeWord(i, p, CollapseBlanks(sep), word, stop);
+        word.clear();
+        sep.assign(1, c);
+        if (stop) break;
+      } else {
+        sep += c;
+      }
+    }
+    if (!stop && !word.empty()) {
+      // A line break right after a word counts as one blank.
+      TakeWord(i, lastCol + 1, CollapseBlanks(sep), word, stop);
+      word.clear();
+      sep.assign(1, ' ');
+    }
+    if (stop || binaryEnd) break;
+    startCol = 1;
+    if (Testing.UseTestAnswers && Testing.TestSectionIndex < Testing.TestSections.Count() &&
+        i >= Testing.TestSections[Testing.TestSectionIndex])
+      break;
+  }
+
+  if (EngineOptions.CombiWords1 && !stop) {
+    // An empty word carries the separator after the last word, so that a combination
+    // ending in a separator can still match at the end of the text.
+    TakeWord(0, 0, CollapseBlanks(sep), std::string(), stop);
+    if (!stop) {
+      if (WordBuffer.Count() == WordBufferSize) WordBuffer.DeleteFirst();
+      for (int n = WordBuffer.Count(); n > 0; --n) {
+        ProcessOldestWord(stop);
+        if (stop) break;
+        WordBuffer.DeleteFirst();
+      }
+    }
+  }
+
+  editor_.FlushEdits();
+  host_.HideEditorBusy();
+  ShowRunSummary();
+  if (combiLogFailed_)
+    host_.ShowError("Не удалось записать файл \"" + CombiLogFile + "\"; ёфикация прервана");
+}
+
+void TZuvEngine::TakeWord(int line, int col, const std::string& sep, const std::string& word,
+                          bool& stop) {
+  const int pos = editor_.LineIndex(line) + col - 1 - static_cast<int>(word.size());
+  if (EngineOptions.CombiWords1) {
+    // Every word enters the window, candidate or not: the words around a candidate decide it.
+    WordBuffer.Add(pos, word, sep);
+    if (WordBuffer.Count() >= WordBufferSize) ProcessOldestWord(stop);
+  } else {
+    if (!IsCandidateWord(word)) return;
+    CombiVerdict = lcNone;
+    ProcessWord(pos, word, stop);
+  }
+  if (!stop) stop = host_.EscapePressed();
+}
+
+void TZuvEngine::ProcessWord(int pos, const std::string& word, bool& stop) {
+  if (word.size() <= 1 || !HasYeOrZuv(word)) return;
+  stop = false;
+  if (HasZuv(word) && !EngineOptions.CheckZuv1) return;
+  int index = -1;
+  std::string newWord;
+  DecideWord(word, pos, stop, index, newWord);
+  // A skipped word leaves a found combination's key to the next decided word.
+  if (newWord.empty()) return;
+  ReplaceWord(pos, word, newWord, index);
+  if (!LastCombiKey.empty()) {
+    if (CombiLog && !WriteCombiLog(LastCombiKey)) {
+      combiLogFailed_ = true;
+      stop = true;
+    }
+    LastCombiKey.clear();
+    LastCombiIndex = -1;
+  }
+}
+
+bool TZuvEngine::WriteCombiLog(const std::string& key) {
+  std::FILE* file = std::fopen(NativeFileName(CombiLogFile).c_str(), "ab");
+  if (!file) return false;
+  const std::string line = key + "\r\n";
+  const bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
+  return std::fclose(file) == 0 && written;
+}
+
+}  // namespace zuv
