@@ -1,0 +1,49 @@
+// Reading a dictionary file: the whole file in one go, split into lines where CR LF, LF
+// or CR stands, without a copy per line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/EngineHost.h"
+
+namespace zuv {
+
+// File names of the system are Windows-1251 texts; the file system may want another
+// encoding. The platform layer points this at its conversion at start-up; by default the
+// bytes go to the file system unchanged, which is right for ASCII names.
+extern std::string (*NativeFileName)(const std::string& name);
+
+// True when a file (not a folder) of that name exists.
+bool DicFileExists(const std::string& name);
+// The whole file as bytes; false when it cannot be opened or read to its end.
+bool ReadDicFileBytes(const std::string& name, std::string& bytes);
+// The error box text for a file that exists but cannot be read.
+std::string CannotReadMessage(const std::string& name);
+
+// The loaders' common start: a missing file gets "Файл "%s" не найден" and loses its name;
+// otherwise busyStatusPrefix + name + " ..." goes to the status line and the file is read.
+// A file that cannot be read gets an error box and the status line back. True when bytes
+// hold the file; the caller then restores the status line when done.
+bool LoadDicFileBytes(std::string& fileName, const std::string& busyStatusPrefix, TEngineHost& host,
+                      std::string& bytes);
+
+// Calls onLine for every line of text; a line end at the very end gives no empty line.
+template <typename LineFunc>
+void ForEachLine(std::string_view text, LineFunc&& onLine) {
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      onLine(text.substr(start));
+      return;
+    }
+    onLine(text.substr(start, end - start));
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+}
+
+int CountLines(std::string_view text);
+
+}  // namespace zuv
