@@ -28,6 +28,8 @@ inline std::string MenuItemName(TMenuItem item) {
       return "ClearUserSel1";
     case TMenuItem::CombiWords1:
       return "CombiWords1";
+    case TMenuItem::ClearStat1:
+      return "ClearStat1";
   }
   return "?";
 }
