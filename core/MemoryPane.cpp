@@ -119,8 +119,13 @@ std::optional<TMemoryPane::FormatId> TMemoryPane::FormatIdAt(int offset) const {
   return std::nullopt;
 }
 
+// The insertion point takes the format of the character before it; at the start of a line
+// that has text, that of the line's first character.
 TMemoryPane::FormatId TMemoryPane::InsertionFormat() const {
   if (caretFormat_) return *caretFormat_;
+  const TPlace place = PlaceOf(selStart_);
+  const TPaneLine& line = lines_[place.line];
+  if (place.col == 0 && !line.text.empty()) return line.formats[0];
   if (selStart_ > 0) return *FormatIdAt(Clip(selStart_ - 1));
   if (auto first = FormatIdAt(0)) return *first;
   return Intern(defaultFormat_);

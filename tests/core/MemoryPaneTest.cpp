@@ -94,15 +94,17 @@ TEST(MemoryPane, SelectionIsClippedAndKeepsLineBreaksWhole) {
 }
 
 TEST(MemoryPane, FormatOfALineBreakAndOfTheEnd) {
-  TMemoryPane pane("ab\r\ncd");
+  TMemoryPane pane("ab\r\n\r\ncd");
   pane.SetSelStart(1);
-  pane.SetSelLength(3);  // "b" and the line break
+  pane.SetSelLength(3);  // "b" and the first line break
   pane.SetSelColor(clBlue);
   EXPECT_EQ(pane.CharFormatAt(2).Color, clBlue);
   EXPECT_EQ(pane.CharFormatAt(4).Color, clBlack);
-  pane.SetSelStart(4);  // insertion after a line break takes the break's format
+  pane.SetSelStart(4);  // an empty line: the break before it
   EXPECT_EQ(pane.SelColor(), clBlue);
-  EXPECT_EQ(pane.CharFormatAt(6).Color, clBlack);  // the end: the last character's
+  pane.SetSelStart(6);  // a line with text: its first character
+  EXPECT_EQ(pane.SelColor(), clBlack);
+  EXPECT_EQ(pane.CharFormatAt(8).Color, clBlack);  // the end: the last character's
 }
 
 // Random edits against a plain string with CR LF breaks: the line index, the offsets and the

@@ -1,0 +1,67 @@
+#include "platform/QtFormat.h"
+
+#include <QStringList>
+#include <cmath>
+
+#include "platform/Cp1251.h"
+
+namespace zuv {
+
+QColor ToQColor(TColor color) {
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+TColor FromQColor(const QColor& color) {
+  return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+QTextCharFormat ToQtFormat(const TCharFormat& format, unsigned mask) {
+  QTextCharFormat f;
+  // The automatic colour is a brush without style: Qt then paints with the palette's colour.
+  if (mask & fmColor)
+    f.setForeground(format.Color == clNone ? QBrush() : QBrush(ToQColor(format.Color)));
+  if (mask & fmBackColor)
+    f.setBackground(format.BackColor == clNone ? QBrush() : QBrush(ToQColor(format.BackColor)));
+  if (mask & fmSize) f.setFontPointSize(format.Size);
+  if (mask & fmName) f.setFontFamilies(QStringList{ToQString(format.Name)});
+  if (mask & fmBold) f.setFontWeight(format.Bold ? QFont::Bold : QFont::Normal);
+  if (mask & fmItalic) f.setFontItalic(format.Italic);
+  if (mask & fmUnderline) f.setFontUnderline(format.Underline);
+  if (mask & fmStrikeOut) f.setFontStrikeOut(format.StrikeOut);
+  return f;
+}
+
+namespace {
+
+int PointSize(const QFont& font) {
+  if (font.pointSizeF() > 0) return static_cast<int>(std::lround(font.pointSizeF()));
+  // A pixel size, at the 96 dots per inch the design's sizes assume.
+  return static_cast<int>(std::lround(font.pixelSize() * 72.0 / 96.0));
+}
+
+}  // namespace
+
+TCharFormat WithFont(TCharFormat format, const QFont& font) {
+  format.Name = FromQString(font.family());
+  format.Size = PointSize(font);
+  format.Bold = font.weight() >= QFont::DemiBold;
+  format.Italic = font.italic();
+  format.Underline = font.underline();
+  format.StrikeOut = font.strikeOut();
+  return format;
+}
+
+TCharFormat FromQtFormat(const QTextCharFormat& format, const QFont& defaultFont,
+                         TColor defaultColor) {
+  TCharFormat out;
+  out.Color = defaultColor;
+  if (format.hasProperty(QTextFormat::ForegroundBrush)) {
+    const QBrush brush = format.foreground();
+    out.Color = brush.style() == Qt::NoBrush ? clNone : FromQColor(brush.color());
+  }
+  out.BackColor =
+      format.background().style() == Qt::NoBrush ? clNone : FromQColor(format.background().color());
+  return WithFont(out, format.font().resolve(defaultFont));
+}
+
+}  // namespace zuv

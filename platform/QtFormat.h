@@ -1,0 +1,25 @@
+// Conversions between the system's character formats ($BBGGRR colours, point sizes,
+// Windows-1251 face names) and Qt's text formats.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QTextCharFormat>
+
+#include "core/EditorPane.h"
+
+namespace zuv {
+
+QColor ToQColor(TColor color);
+TColor FromQColor(const QColor& color);
+
+// A Qt format holding only the fields of the mask. clNone as back colour is no background.
+QTextCharFormat ToQtFormat(const TCharFormat& format, unsigned mask = fmAll);
+// The format as the pane reports it; fields the Qt format leaves open come from the
+// pane's defaults (its font, and its default colour).
+TCharFormat FromQtFormat(const QTextCharFormat& format, const QFont& defaultFont,
+                         TColor defaultColor);
+// Face name, size and style of a font, the rest from the given format.
+TCharFormat WithFont(TCharFormat format, const QFont& font);
+
+}  // namespace zuv

@@ -1,0 +1,578 @@
+#include "platform/RichEdit.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
+#include <set>
+
+#include "platform/Cp1251.h"
+#include "platform/QtFormat.h"
+
+namespace zuv {
+
+namespace {
+
+// Panes that hold an open edit block or a selection not yet shown.
+std::set<TRichEdit*>& PendingPanes() {
+  static std::set<TRichEdit*> panes;
+  return panes;
+}
+
+// Windows-1251 text with CR LF, CR or LF breaks -> Qt text whose breaks make blocks.
+QString ToQtText(std::string_view text) {
+  QString out = ToQString(text);
+  out.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
+  out.replace(QLatin1Char('\r'), QChar::ParagraphSeparator);
+  out.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+  return out;
+}
+
+// Text of a block to Windows-1251; a line separator inside it (from pasted or foreign text)
+// becomes a line break.
+std::string FromQtLine(QStringView text) {
+  std::string out;
+  out.reserve(static_cast<size_t>(text.size()));
+  for (QChar c : text) {
+    if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+      out += "\r\n";
+    } else {
+      out += UnicodeToCp1251(c.unicode());
+    }
+  }
+  return out;
+}
+
+bool IsUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A character of a key press that reaches OnKeyPress: printable, Backspace, Enter, Tab, Escape.
+bool IsTypedCharacter(const QString& text) {
+  if (text.size() != 1) return false;
+  const char16_t c = text[0].unicode();
+  return c >= 0x20 || c == '\b' || c == '\r' || c == '\t' || c == 0x1B;
+}
+
+// Runs of a document; the break at the end of a block carries the character format of the
+// block after it.
+TRichText RichTextOf(const QTextDocument& document, TColor defaultColor) {
+  TRichText out;
+  auto add = [&](std::string text, const QTextCharFormat& qtFormat) {
+    const TCharFormat format = FromQtFormat(qtFormat, document.defaultFont(), defaultColor);
+    if (!out.Runs.empty() && out.Runs.back().Format == format) {
+      out.Runs.back().Text += text;
+    } else {
+      out.Runs.push_back({std::move(text), format});
+    }
+  };
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+    if (b != document.begin()) add("\r\n", b.charFormat());
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      add(FromQtLine(it.fragment().text()), it.fragment().charFormat());
+  }
+  return out;
+}
+
+}  // namespace
+
+TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
+  document()->setUndoRedoEnabled(false);
+  setAcceptRichText(true);
+  defaultFormat_ = WithFont(TCharFormat{}, font());
+  sel_ = QTextCursor(document());
+  flushTimer_.setSingleShot(true);
+  flushTimer_.setInterval(0);
+  connect(&flushTimer_, &QTimer::timeout, this, [this] { FlushEdits(); });
+  connect(document(), &QTextDocument::contentsChanged, this, [this] { OnUserContentsChange(); });
+  connect(this, &QTextEdit::cursorPositionChanged, this, [this] { OnUserSelectionChange(); });
+  connect(this, &QTextEdit::selectionChanged, this, [this] { OnUserSelectionChange(); });
+}
+
+TRichEdit::~TRichEdit() {
+  FlushEdits();
+  PendingPanes().erase(this);
+}
+
+// --- offsets --------------------------------------------------------------------------------
+
+int TRichEdit::OffsetOfBlock(int block) const {
+  return document()->findBlockByNumber(block).position() + block;
+}
+
+int TRichEdit::BlockOfOffset(int offset) const {
+  const int count = document()->blockCount();
+  // Passes go forward line by line: try the last answer and the next block first.
+  for (int b : {hintBlock_, hintBlock_ + 1}) {
+    if (b < count && OffsetOfBlock(b) <= offset &&
+        (b + 1 == count || OffsetOfBlock(b + 1) > offset))
+      return hintBlock_ = b;
+  }
+  int lo = 0;
+  int hi = count - 1;
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    if (OffsetOfBlock(mid) <= offset) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return hintBlock_ = lo;
+}
+
+int TRichEdit::TextLength() const {
+  return document()->characterCount() - 1 + document()->blockCount() - 1;
+}
+
+int TRichEdit::ToQt(int offset) const {
+  const int o = std::clamp(offset, 0, TextLength());
+  const QTextBlock block = document()->findBlockByNumber(BlockOfOffset(o));
+  const int col = std::min(o - block.position() - block.blockNumber(), block.length() - 1);
+  return block.position() + col;
+}
+
+int TRichEdit::FromQt(int position) const {
+  return position + document()->findBlock(position).blockNumber();
+}
+
+// --- lines ----------------------------------------------------------------------------------
+
+int TRichEdit::LineCount() const {
+  const int count = document()->blockCount();
+  return document()->lastBlock().length() <= 1 ? count - 1 : count;
+}
+
+std::string TRichEdit::Line(int i) const {
+  if (i < 0 || i >= document()->blockCount()) return {};
+  if (i != cachedLine_) {
+    cachedText_ = FromQtLine(document()->findBlockByNumber(i).text());
+    cachedLine_ = i;
+  }
+  return cachedText_;
+}
+
+int TRichEdit::LineIndex(int i) const {
+  if (i == -1) return OffsetOfBlock(BlockOfOffset(SelStart()));
+  if (i < 0 || i >= document()->blockCount()) return -1;
+  return OffsetOfBlock(i);
+}
+
+int TRichEdit::LineFromChar(int offset) const {
+  return BlockOfOffset(std::clamp(offset, 0, TextLength()));
+}
+
+std::string TRichEdit::Text() const {
+  std::string out;
+  out.reserve(static_cast<size_t>(TextLength()));
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+    if (b != document()->begin()) out += "\r\n";
+    out += FromQtLine(b.text());
+  }
+  return out;
+}
+
+// --- formats --------------------------------------------------------------------------------
+
+TCharFormat TRichEdit::ToCharFormat(const QTextCharFormat& f) const {
+  return FromQtFormat(f, document()->defaultFont(), defaultFormat_.Color);
+}
+
+std::optional<QTextCharFormat> TRichEdit::QtFormatAt(int position) const {
+  const QTextBlock block = document()->findBlock(position);
+  if (position < block.position() + block.length() - 1) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (position < fragment.position() + fragment.length()) return fragment.charFormat();
+    }
+  }
+  // The break at the end of a block carries the character format of the block after it.
+  const QTextBlock next = block.next();
+  if (next.isValid()) return next.charFormat();
+  return std::nullopt;
+}
+
+// The insertion point takes the format of the character before it; at the start of a line
+// that has text, that of the line's first character.
+QTextCharFormat TRichEdit::InsertionFormat() const {
+  if (caretFormat_) return *caretFormat_;
+  const int p = sel_.position();
+  const QTextBlock block = sel_.block();
+  std::optional<QTextCharFormat> f;
+  if (p == block.position() && block.length() > 1) {
+    f = QtFormatAt(p);
+  } else if (p > 0) {
+    f = QtFormatAt(p - 1);
+  } else {
+    f = QtFormatAt(0);
+  }
+  return f ? *f : ToQtFormat(defaultFormat_);
+}
+
+TCharFormat TRichEdit::CharFormatAt(int offset) const {
+  const int p = ToQt(offset);
+  if (auto f = QtFormatAt(p)) return ToCharFormat(*f);
+  if (p > 0) return ToCharFormat(*QtFormatAt(p - 1));
+  return defaultFormat_;
+}
+
+TCharFormat TRichEdit::SelFormat() const {
+  if (sel_.hasSelection()) return ToCharFormat(*QtFormatAt(sel_.selectionStart()));
+  return ToCharFormat(InsertionFormat());
+}
+
+void TRichEdit::SetSelFormat(const TCharFormat& format, unsigned mask) {
+  const QTextCharFormat change = ToQtFormat(format, mask);
+  if (!sel_.hasSelection()) {
+    QTextCharFormat f = InsertionFormat();
+    f.merge(change);
+    caretFormat_ = f;
+    return;
+  }
+  QTextCursor& c = EditCursor();
+  c.setPosition(sel_.selectionStart());
+  c.setPosition(sel_.selectionEnd(), QTextCursor::KeepAnchor);
+  c.mergeCharFormat(change);
+  Edited();
+}
+
+void TRichEdit::SetSelColor(TColor color) {
+  TCharFormat f;
+  f.Color = color;
+  SetSelFormat(f, fmColor);
+}
+
+void TRichEdit::SetSelBackColor(TColor color) {
+  TCharFormat f;
+  f.BackColor = color;
+  SetSelFormat(f, fmBackColor);
+}
+
+void TRichEdit::SetDefaultFormat(const TCharFormat& format) {
+  defaultFormat_ = format;
+  QFont font = document()->defaultFont();
+  font.setFamilies(QStringList{ToQString(format.Name)});
+  font.setPointSize(format.Size);
+  document()->setDefaultFont(font);
+}
+
+void TRichEdit::SetFont(const QFont& font) {
+  setFont(font);
+  document()->setDefaultFont(font);
+  defaultFormat_ = WithFont(defaultFormat_, font);
+}
+
+bool TRichEdit::WordWrap() const {
+  return lineWrapMode() != QTextEdit::NoWrap;
+}
+
+void TRichEdit::SetWordWrap(bool wrap) {
+  setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+// --- selection ------------------------------------------------------------------------------
+
+int TRichEdit::SelStart() const {
+  return FromQt(sel_.selectionStart());
+}
+
+int TRichEdit::SelLength() const {
+  return FromQt(sel_.selectionEnd()) - FromQt(sel_.selectionStart());
+}
+
+void TRichEdit::SetSelStart(int offset) {
+  const int oldStart = SelStart();
+  const int oldLength = SelLength();
+  sel_.setPosition(ToQt(offset));
+  caretFormat_.reset();
+  SelectionMoved(oldStart, oldLength);
+}
+
+void TRichEdit::SetSelLength(int length) {
+  const int oldStart = SelStart();
+  const int oldLength = SelLength();
+  const int64_t end = static_cast<int64_t>(oldStart) + length;
+  const int to = ToQt(static_cast<int>(std::clamp<int64_t>(end, 0, TextLength())));
+  // A negative length selects backwards from the selection start, as the control normalizes.
+  sel_.setPosition(sel_.selectionStart());
+  sel_.setPosition(to, QTextCursor::KeepAnchor);
+  caretFormat_.reset();
+  SelectionMoved(oldStart, oldLength);
+}
+
+std::string TRichEdit::SelText() const {
+  if (!sel_.hasSelection()) return {};
+  const int from = sel_.selectionStart();
+  const int to = sel_.selectionEnd();
+  std::string out;
+  for (QTextBlock b = document()->findBlock(from); b.isValid() && b.position() <= to;
+       b = b.next()) {
+    const int first = std::max(from - b.position(), 0);
+    const int last = std::min(to - b.position(), b.length() - 1);
+    out += FromQtLine(QStringView(b.text()).mid(first, last - first));
+    if (to > b.position() + b.length() - 1) out += "\r\n";
+  }
+  return out;
+}
+
+void TRichEdit::SetSelText(std::string_view text) {
+  const int oldStart = SelStart();
+  const int oldLength = SelLength();
+  const QTextCharFormat format =
+      sel_.hasSelection() ? *QtFormatAt(sel_.selectionStart()) : InsertionFormat();
+  QTextCursor& c = EditCursor();
+  c.setPosition(sel_.selectionStart());
+  c.setPosition(sel_.selectionEnd(), QTextCursor::KeepAnchor);
+  c.insertText(ToQtText(text), format);
+  sel_.setPosition(c.position());
+  caretFormat_.reset();
+  Edited();
+  SelectionMoved(oldStart, oldLength);
+}
+
+void TRichEdit::SelectAll() {
+  SetSelStart(0);
+  SetSelLength(TextLength());
+}
+
+void TRichEdit::ScrollCaret() {
+  MarkPending();
+}
+
+// --- whole text -----------------------------------------------------------------------------
+
+void TRichEdit::SetText(std::string_view text) {
+  TRichText rich;
+  rich.Runs.push_back({std::string(text), defaultFormat_});
+  SetRichText(rich);
+}
+
+void TRichEdit::SetRichText(const TRichText& text) {
+  const int oldStart = SelStart();
+  const int oldLength = SelLength();
+  QTextCursor& c = EditCursor();
+  c.select(QTextCursor::Document);
+  c.removeSelectedText();
+  c.setBlockCharFormat(ToQtFormat(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format));
+  InsertRuns(text, std::nullopt);
+  sel_.setPosition(0);
+  caretFormat_.reset();
+  Edited();
+  SelectionMoved(oldStart, oldLength);
+}
+
+// Inserts runs at the edit cursor, each in its format, or all in one format when given.
+void TRichEdit::InsertRuns(const TRichText& text, const std::optional<QTextCharFormat>& format) {
+  QTextCursor& c = EditCursor();
+  for (const TTextRun& run : text.Runs)
+    c.insertText(ToQtText(run.Text), format ? *format : ToQtFormat(run.Format));
+}
+
+TRichText TRichEdit::RichText() const {
+  return RichTextOf(*document(), defaultFormat_.Color);
+}
+
+// --- find and clipboard ---------------------------------------------------------------------
+
+int TRichEdit::FindText(std::string_view text, int startPos, int length, bool wholeWord,
+                        bool matchCase) const {
+  if (text.empty()) return -1;
+  QTextDocument::FindFlags flags;
+  if (wholeWord) flags |= QTextDocument::FindWholeWords;
+  if (matchCase) flags |= QTextDocument::FindCaseSensitively;
+  const int start = std::clamp(startPos, 0, TextLength());
+  const int64_t end =
+      std::min<int64_t>(static_cast<int64_t>(start) + std::max(length, 0), TextLength());
+  QTextCursor from(document());
+  from.setPosition(ToQt(start));
+  const QTextCursor found = document()->find(ToQString(text), from, flags);
+  if (found.isNull()) return -1;
+  const int offset = FromQt(found.selectionStart());
+  if (offset + static_cast<int64_t>(text.size()) > end) return -1;
+  return offset;
+}
+
+void TRichEdit::CopyToClipboard() {
+  FlushEdits();
+  copy();
+}
+
+void TRichEdit::CutToClipboard() {
+  FlushEdits();
+  cut();
+}
+
+void TRichEdit::PasteFromClipboard() {
+  FlushEdits();
+  paste();
+}
+
+bool TRichEdit::MayUserInsert(int length) const {
+  if (isReadOnly()) return false;
+  return maxLength_ <= 0 || static_cast<int64_t>(TextLength()) - SelLength() + length <= maxLength_;
+}
+
+// Pasted and dropped text enters as our own runs: the document keeps only formatted text in
+// blocks, a line separator becomes a line break, and the length limit holds.
+void TRichEdit::insertFromMimeData(const QMimeData* source) {
+  FlushEdits();
+  TRichText text;
+  bool rich = false;
+  if (source->hasHtml() && acceptRichText()) {
+    QTextDocument pasted;
+    pasted.setDefaultFont(document()->defaultFont());
+    pasted.setHtml(source->html());
+    text = RichTextOf(pasted, defaultFormat_.Color);
+    rich = true;
+  } else if (source->hasText()) {
+    text.Runs.push_back({FromQtLine(source->text()), defaultFormat_});
+  }
+  int length = 0;
+  for (const TTextRun& run : text.Runs)
+    length += static_cast<int>(run.Text.size());
+  if (text.Runs.empty() || !MayUserInsert(length)) return;
+  const QTextCharFormat format =
+      sel_.hasSelection() ? *QtFormatAt(sel_.selectionStart()) : InsertionFormat();
+  const int oldStart = SelStart();
+  const int oldLength = SelLength();
+  QTextCursor& c = EditCursor();
+  c.setPosition(sel_.selectionStart());
+  c.setPosition(sel_.selectionEnd(), QTextCursor::KeepAnchor);
+  c.removeSelectedText();
+  InsertRuns(text, rich ? std::nullopt : std::optional<QTextCharFormat>(format));
+  sel_.setPosition(c.position());
+  caretFormat_.reset();
+  modified_ = true;
+  Edited();
+  SelectionMoved(oldStart, oldLength);
+  FlushEdits();
+}
+
+// --- events ---------------------------------------------------------------------------------
+
+bool TRichEdit::event(QEvent* e) {
+  if (IsUserInput(e->type())) FlushEdits();
+  return QTextEdit::event(e);
+}
+
+bool TRichEdit::viewportEvent(QEvent* e) {
+  if (IsUserInput(e->type())) FlushEdits();
+  return QTextEdit::viewportEvent(e);
+}
+
+void TRichEdit::keyPressEvent(QKeyEvent* e) {
+  if (IsTypedCharacter(e->text())) {
+    if (OnKeyPress) {
+      char key = UnicodeToCp1251(e->text()[0].unicode());
+      OnKeyPress(key);
+      if (key == 0) {
+        e->accept();
+        return;
+      }
+    }
+    const QChar c = e->text()[0];
+    if ((c >= QChar(0x20) || c == QLatin1Char('\t')) && !isReadOnly() && !MayUserInsert(1)) {
+      e->accept();
+      return;
+    }
+  }
+  // Shift+Enter would put a line separator inside the block: make it a real line break.
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+      (e->modifiers() & Qt::ShiftModifier)) {
+    QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(),
+                    e->isAutoRepeat(), e->count());
+    QTextEdit::keyPressEvent(&plain);
+    e->setAccepted(plain.isAccepted());
+    return;
+  }
+  QTextEdit::keyPressEvent(e);
+}
+
+void TRichEdit::OnUserContentsChange() {
+  cachedLine_ = -1;
+  if (flushing_) return;  // the pane's own edits, already reported
+  modified_ = true;
+  if (OnChange) OnChange();
+}
+
+void TRichEdit::OnUserSelectionChange() {
+  if (flushing_ || selectionPending_) return;
+  const QTextCursor now = textCursor();
+  if (now.anchor() == sel_.anchor() && now.position() == sel_.position()) return;
+  sel_ = now;
+  caretFormat_.reset();
+  if (OnSelectionChange) OnSelectionChange();
+}
+
+// --- grouping of the pane's own edits -------------------------------------------------------
+
+QTextCursor& TRichEdit::EditCursor() {
+  if (!blockOpen_) {
+    editBlock_ = QTextCursor(document());
+    editBlock_.beginEditBlock();
+    blockOpen_ = true;
+    MarkPending();
+  }
+  return editBlock_;
+}
+
+void TRichEdit::Edited() {
+  cachedLine_ = -1;
+  modified_ = true;
+  if (OnChange) OnChange();
+}
+
+void TRichEdit::SelectionMoved(int oldStart, int oldLength) {
+  MarkPending();
+  if ((SelStart() != oldStart || SelLength() != oldLength) && OnSelectionChange)
+    OnSelectionChange();
+}
+
+void TRichEdit::MarkPending() {
+  selectionPending_ = true;
+  PendingPanes().insert(this);
+  if (!flushTimer_.isActive()) flushTimer_.start();
+}
+
+void TRichEdit::FlushEdits() {
+  if (!blockOpen_ && !selectionPending_) return;
+  flushing_ = true;
+  if (blockOpen_) {
+    blockOpen_ = false;
+    editBlock_.endEditBlock();
+    editBlock_ = QTextCursor();
+  }
+  if (selectionPending_) {
+    setTextCursor(sel_);
+    selectionPending_ = false;
+  }
+  flushing_ = false;
+  PendingPanes().erase(this);
+  flushTimer_.stop();
+}
+
+void TRichEdit::FlushAll() {
+  const std::set<TRichEdit*> panes = PendingPanes();
+  for (TRichEdit* pane : panes)
+    pane->FlushEdits();
+}
+
+}  // namespace zuv

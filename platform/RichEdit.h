@@ -1,0 +1,140 @@
+// The rich-edit pane over QTextEdit. Offsets are those of the rich-edit control: every line
+// break counts as CR LF (two characters), so a block's first offset is its Qt position plus
+// its block number. Every hard line is one block: a line separator typed or pasted inside a
+// block becomes a real line break.
+//
+// For speed the pane keeps its own edits in one edit block of the document (a relayout per
+// edit would cost the whole rest of the text) and shows its selection in the widget only
+// later; FlushEdits closes the block and shows the selection. It happens on its own when
+// control returns to the event loop, before any user input reaches the pane, and in
+// TRichEdit::FlushAll (the Escape poll). The pane's own events (OnChange, OnSelectionChange)
+// come at once, as the control sends them.
+#pragma once
+
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/EditorPane.h"
+#include "platform/RichText.h"
+
+class QTextBlock;
+class QTextCharFormat;
+
+namespace zuv {
+
+class TRichEdit : public QTextEdit, public TEditorPane {
+  Q_OBJECT
+
+ public:
+  explicit TRichEdit(QWidget* parent = nullptr);
+  ~TRichEdit() override;
+
+  // The editor pane.
+  int LineCount() const override;
+  std::string Line(int i) const override;
+  int LineIndex(int i) const override;  // i = -1: the caret's line, as EM_LINEINDEX
+  int LineFromChar(int offset) const override;
+  int SelStart() const override;
+  void SetSelStart(int offset) override;
+  int SelLength() const override;
+  void SetSelLength(int length) override;
+  std::string SelText() const override;
+  void SetSelText(std::string_view text) override;
+  TColor SelColor() const override { return SelFormat().Color; }
+  void SetSelColor(TColor color) override;
+  void SetSelBackColor(TColor color) override;
+  TCharFormat SelFormat() const override;
+  void SetSelFormat(const TCharFormat& format, unsigned mask) override;
+  TCharFormat CharFormatAt(int offset) const override;
+  std::string Text() const override;
+  int TextLength() const override;
+  void SetText(std::string_view text) override;
+  void ScrollCaret() override;
+  void FlushEdits() override;
+  // Flushes every pane that holds edits or a selection not yet shown.
+  static void FlushAll();
+
+  // Formatted text, for the RTF reader and writer.
+  TRichText RichText() const;
+  void SetRichText(const TRichText& text);
+
+  // Plain-text mode: files are read and written as plain text (the windows decide it by the
+  // flag); in RTF mode through the RTF reader and writer.
+  bool PlainText() const { return plainText_; }
+  void SetPlainText(bool plain) { plainText_ = plain; }
+  bool ReadOnly() const { return isReadOnly(); }
+  void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
+  bool WordWrap() const;
+  void SetWordWrap(bool wrap);
+  // The pane's font; it is also the format of text set by SetText (colour kept).
+  void SetFont(const QFont& font);
+  const TCharFormat& DefaultFormat() const { return defaultFormat_; }
+  void SetDefaultFormat(const TCharFormat& format);
+  // Most characters the user may type or paste; 0 = no limit. Edits by the program ignore it.
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int length) { maxLength_ = length; }
+  bool Modified() const { return modified_; }
+  void SetModified(bool modified) { modified_ = modified; }
+
+  // Forward search from startPos over length characters; the match's offset or -1.
+  int FindText(std::string_view text, int startPos, int length, bool wholeWord,
+               bool matchCase) const;
+  void CopyToClipboard();
+  void CutToClipboard();
+  void PasteFromClipboard();
+  void SelectAll();
+
+  // Events, as the control's: any change of text or format, any move of the selection, and a
+  // typed character (printable, Backspace, Enter, Tab, Escape) before it reaches the text;
+  // setting the character to 0 swallows it.
+  std::function<void()> OnChange;
+  std::function<void()> OnSelectionChange;
+  std::function<void(char& key)> OnKeyPress;
+
+ protected:
+  bool event(QEvent* e) override;
+  bool viewportEvent(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  int BlockOfOffset(int offset) const;  // offset clipped to the text
+  int OffsetOfBlock(int block) const;
+  int ToQt(int offset) const;  // clips; an offset on a break's LF goes to its CR
+  int FromQt(int position) const;
+  std::optional<QTextCharFormat> QtFormatAt(int position) const;
+  QTextCharFormat InsertionFormat() const;
+  TCharFormat ToCharFormat(const QTextCharFormat& f) const;
+
+  // Bookkeeping of the pane's own edits and selection moves.
+  QTextCursor& EditCursor();
+  void Edited();
+  void SelectionMoved(int oldStart, int oldLength);
+  void MarkPending();
+  void InsertRuns(const TRichText& text, const std::optional<QTextCharFormat>& format);
+  void OnUserContentsChange();
+  void OnUserSelectionChange();
+  bool MayUserInsert(int length) const;
+
+  QTextCursor sel_;        // the selection as the program sees it
+  QTextCursor editBlock_;  // holds the open edit block
+  bool blockOpen_ = false;
+  bool selectionPending_ = false;
+  bool flushing_ = false;
+  QTimer flushTimer_;
+  std::optional<QTextCharFormat> caretFormat_;  // format set at an empty selection
+  TCharFormat defaultFormat_;
+  bool plainText_ = true;
+  bool modified_ = false;
+  int maxLength_ = 0;
+  mutable int hintBlock_ = 0;
+  mutable int cachedLine_ = -1;  // one converted line, dropped on any change
+  mutable std::string cachedText_;
+};
+
+}  // namespace zuv
