@@ -1,0 +1,111 @@
+// Loading the main and the combination dictionary: the delivered file and generated files
+// of growing size, to see that the cost grows with the file and no faster.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/CombiDicLoader.h"
+#include "core/DicLoader.h"
+#include "core/DicOrder.h"
+
+namespace zuv {
+namespace {
+
+class TSilentHost : public TEngineHost {
+ public:
+  int errors = 0;
+  void ShowError(const std::string&) override { ++errors; }
+  void ShowBusyStatus(const std::string&) override {}
+  void RestoreStatus() override {}
+  void ShowEditorBusy() override {}
+  void HideEditorBusy() override {}
+  void SetMenuItemEnabled(TMenuItem, bool) override {}
+  void SetMenuItemChecked(TMenuItem, bool) override {}
+};
+
+// Distinct words of Russian letters with one ё each, in dictionary order, as file lines.
+std::vector<std::string> GeneratedWords(int count) {
+  const std::string letters = "абвгдежзийклмнопрстуфхцчшщыьэюя";
+  std::vector<std::string> words;
+  words.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    std::string word = "ё";
+    for (int n = i; n > 0 || word.size() < 4; n /= static_cast<int>(letters.size()))
+      word += letters[n % letters.size()];
+    words.push_back(i % 7 == 0 ? word + "?" : word);
+  }
+  std::sort(words.begin(), words.end(),
+            [](const std::string& a, const std::string& b) { return CompareWords(a, b) < 0; });
+  return words;
+}
+
+std::string WriteTempFile(const std::string& name, const std::vector<std::string>& lines) {
+  const auto path = std::filesystem::temp_directory_path() / name;
+  std::ofstream out(path, std::ios::binary);
+  for (const std::string& line : lines)
+    out << line << "\r\n";
+  return path.string();
+}
+
+void BM_ReadDeliveredDic(benchmark::State& state) {
+  const std::string delivered = std::string(ZUV_DATA_DIR) + "/zuv.dat";
+  if (!std::filesystem::exists(delivered)) {
+    state.SkipWithError("data/zuv.dat is missing");
+    return;
+  }
+  TDic dic;
+  TSilentHost host;
+  for (auto _ : state) {
+    std::string file = delivered;
+    ReadDic(dic, file, host);
+  }
+  state.counters["forms"] = dic.WordFormCount();
+  state.counters["errors"] = host.errors;
+}
+BENCHMARK(BM_ReadDeliveredDic)->Unit(benchmark::kMillisecond);
+
+// Loads the file at path with loader as often as the benchmark asks, then removes it.
+template <typename Dictionary, typename Loader>
+void LoadRepeatedly(benchmark::State& state, const std::string& path, Loader loader) {
+  Dictionary dic;
+  TSilentHost host;
+  for (auto _ : state) {
+    std::string file = path;
+    loader(dic, file, host);
+  }
+  state.SetComplexityN(state.range(0));
+  state.counters["errors"] = host.errors;
+  std::filesystem::remove(path);
+}
+
+void BM_ReadGeneratedDic(benchmark::State& state) {
+  const std::string path = WriteTempFile("zuv-bench.dat", GeneratedWords(state.range(0)));
+  LoadRepeatedly<TDic>(state, path, ReadDic);
+}
+BENCHMARK(BM_ReadGeneratedDic)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void BM_ReadGeneratedCombiDic(benchmark::State& state) {
+  std::vector<std::string> lines = GeneratedWords(state.range(0));
+  for (std::string& line : lines)
+    line = "о " + line;
+  const std::string path = WriteTempFile("zuv-bench-combi.dat", lines);
+  LoadRepeatedly<TCombiWordsDic>(state, path, ReadCombiDic);
+}
+BENCHMARK(BM_ReadGeneratedCombiDic)
+    ->Arg(25000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+}  // namespace
+}  // namespace zuv
