@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "core/CombiDicLoader.h"
 #include "core/DicLoader.h"
 #include "core/DicOrder.h"
@@ -44,7 +46,7 @@ std::vector<std::string> GeneratedWords(int count) {
 }
 
 std::string WriteTempFile(const std::string& name, const std::vector<std::string>& lines) {
-  const auto path = std::filesystem::temp_directory_path() / name;
+  const auto path = std::filesystem::temp_directory_path() / (std::to_string(getpid()) + name);
   std::ofstream out(path, std::ios::binary);
   for (const std::string& line : lines)
     out << line << "\r\n";

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 namespace zuv {
 
@@ -33,12 +34,18 @@ bool ReadDicFileBytes(const std::string& name, std::string& bytes) {
   // Read in large blocks up to the end rather than trusting the size: the file may change
   // while it is read, and special files report no size at all.
   constexpr size_t kBlock = 1 << 20;
-  for (;;) {
-    const size_t old = bytes.size();
-    bytes.resize(old + kBlock);
-    const size_t got = std::fread(bytes.data() + old, 1, kBlock, file.get());
-    bytes.resize(old + got);
-    if (got < kBlock) break;
+  try {
+    for (;;) {
+      const size_t old = bytes.size();
+      bytes.resize(old + kBlock);
+      const size_t got = std::fread(bytes.data() + old, 1, kBlock, file.get());
+      bytes.resize(old + got);
+      if (got < kBlock) break;
+    }
+  } catch (const std::bad_alloc&) {
+    // A file too large for memory is reported like any other that cannot be read.
+    std::string().swap(bytes);
+    return false;
   }
   const bool failed = std::ferror(file.get()) != 0;
   if (failed) bytes.clear();

@@ -8,13 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 namespace zuv {
 
 class TTempDicFolder {
  public:
   TTempDicFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("zuv-") + info->test_suite_name() + "-" + info->name();
+    // The process id keeps apart the same test run at once from two build folders.
+    std::string name =
+        "zuv-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
     folder_ = std::filesystem::temp_directory_path() / name;
