@@ -6,11 +6,21 @@
 //   "editor idle"      HideEditorBusy
 //   "enable <item>" / "disable <item>"  SetMenuItemEnabled
 //   "check <item>" / "uncheck <item>"   SetMenuItemChecked
+//   "ask: <е form>/<ё form>"            AskUser (the question kept in Questions)
+//   "undo: <offset>"                    PushUndo (the record kept in UndoRecords)
+//   "wait escape released"              WaitEscapeReleased
+//   "word editor: <text>"               AddToWordEditor
+// The restoration pass's frequent calls are kept apart instead: SetStatusText in StatusText
+// (the last text) and StatusCount, EscapePressed in EscapePolls. AskUser answers through
+// OnAsk when it is set, else from Answers, front first, and with arCancel when none is
+// left; EscapePressed is True from the poll numbered EscapeAtPoll on (1-based; 0 never).
 // The error texts are also kept apart in Errors. Texts are the Windows-1251 bytes the core
 // passes, so compare them with narrow literals. Extend it for new host methods rather than
 // writing a second recorder.
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +62,47 @@ class TRecordingHost : public TEngineHost {
   }
   void SetMenuItemChecked(TMenuItem item, bool checked) override {
     Calls.push_back((checked ? "check " : "uncheck ") + MenuItemName(item));
+  }
+
+  struct TUndoRecord {
+    int WordStart, CharPos;
+    char OldChar;
+    TColor OldColor;
+    std::string OldWord, NewWord;
+  };
+  std::deque<int> Answers;
+  std::function<int(const TQuestion&)> OnAsk;
+  std::vector<TQuestion> Questions;
+  std::vector<TUndoRecord> UndoRecords;
+  std::vector<std::string> WordEditorLines;
+  std::string StatusText;
+  int StatusCount = 0;
+  int EscapePolls = 0;
+  int EscapeAtPoll = 0;
+
+  int AskUser(const TQuestion& question) override {
+    Questions.push_back(question);
+    Calls.push_back("ask: " + question.YeText + "/" + question.ZuvText);
+    if (OnAsk) return OnAsk(question);
+    if (Answers.empty()) return arCancel;
+    const int answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+  }
+  void PushUndo(int wordStart, int charPos, char oldChar, TColor oldColor,
+                const std::string& oldWord, const std::string& newWord) override {
+    UndoRecords.push_back({wordStart, charPos, oldChar, oldColor, oldWord, newWord});
+    Calls.push_back("undo: " + std::to_string(charPos));
+  }
+  void SetStatusText(const std::string& text) override {
+    StatusText = text;
+    ++StatusCount;
+  }
+  bool EscapePressed() override { return ++EscapePolls >= EscapeAtPoll && EscapeAtPoll > 0; }
+  void WaitEscapeReleased() override { Calls.push_back("wait escape released"); }
+  void AddToWordEditor(const std::string& text) override {
+    WordEditorLines.push_back(text);
+    Calls.push_back("word editor: " + text);
   }
 };
 
