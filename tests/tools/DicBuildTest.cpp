@@ -1,0 +1,103 @@
+// The dictionary builder on a small source that has each pitfall of the real one: an
+// affix table that is a ё-table and an е-table in one, е-copies of ё-entries, homographs
+// that only a copy holds, two placements of ё under one key, abbreviations.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tools/dicbuild/AffixTable.h"
+#include "tools/dicbuild/WordEntries.h"
+#include "tools/dicbuild/ZuvDatFile.h"
+#include "tools/dicbuild/ZuvList.h"
+
+namespace zuv::dicbuild {
+namespace {
+
+// S: the ё-table keeps "ный → а" off ё-stems, its е-twin does not (решёна).
+// M: the ё-table adds ё, its е-twin writes the е-spelling (несем).
+constexpr char kAffixes[] =
+    "# comment\n"
+    "SFX S Y 3\n"
+    "SFX S   ный   а           [^ё]нный\n"
+    "SFX S   ённый ена         ённый\n"
+    "SFX S   ный   а           нный\n"
+    "\n"
+    "SFX M Y 2\n"
+    "SFX M   ти    ём          [зс]ти\n"
+    "SFX M   ти    ем          [зс]ти\n"
+    "SFX J Y 1\n"
+    "SFX J   о     а           о\n"
+    "SFX O Y 1\n"
+    "SFX O   ень   нем         ень\n";
+
+constexpr char kEntries[] =
+    "решённый/S\nрешенный/S\nданный/S\nнести/M\nнёбо/J\nнебо/J\nёлка\nелка\n"
+    "двухвёдерный\nдвухведёрный\nчетырёхвесельный\nчетырёхвёсельный\nАЁК\nАлёша\n"
+    "день/O\nднём\nразмётка\nразметка\nзагрёб\nЗагреб\n";
+
+TZuvSource SmallSource() {
+  TZuvSource source;
+  std::string error;
+  EXPECT_TRUE(ReadAffixTable(kAffixes, source.Affixes, error)) << error;
+  source.Entries = ReadBaseEntries(kEntries);
+  source.Homographs = ReadWordList("# real words\nнебо  # нёбо\n");
+  source.NotHomographs = ReadWordList("днем\n");
+  source.NotWords = ReadWordList("размётка\n");
+  return source;
+}
+
+TEST(DicBuild, WritesTheFormsOfTheZuvTableWithTheirQuestions) {
+  TZuvFigures figures;
+  const std::vector<TZuvLine> lines = BuildZuvList(SmallSource(), figures);
+  std::string bytes, error;
+  ASSERT_TRUE(FormatZuvDat("# header\n#\n", lines, bytes, error)) << error;
+  EXPECT_EQ(bytes,
+            "# header\r\n#\r\n"
+            "Алёша\r\n"             // a proper name keeps its capital
+            "двухведёрный\r\n"      // of two placements of ё the later one
+            "днём\r\n"              // днем is listed as a mere е-spelling
+            "ёлка\r\n"              // елка is a copy
+            "загрёб?\r\n"           // Загреб at the start of a sentence
+            "нёба?\r\n"             // the homograph небо brings its forms
+            "нёбо?\r\n"             //
+            "несём\r\n"             // no несем: the е-twin rule is left out
+            "решённый\r\n"          // no решёна; решена is a form without ё
+            "четырёхвёсельный\r\n"  // the form with more ё
+  );
+  EXPECT_EQ(figures.Entries, 20);
+  EXPECT_EQ(figures.YeTableRules, 2);
+  EXPECT_EQ(figures.CopyEntries, 4);  // решенный, небо, елка, разметка
+  EXPECT_EQ(figures.Abbreviations, 1);
+  EXPECT_EQ(figures.TwoPlacements, 2);
+  EXPECT_EQ(figures.Forms, 10);
+  EXPECT_EQ(figures.Asked, 3);
+}
+
+TEST(DicBuild, RefusesWhatWouldNotLoadCleanly) {
+  std::string bytes, error;
+  EXPECT_FALSE(FormatZuvDat("not a comment\n", {}, bytes, error));
+  EXPECT_FALSE(FormatZuvDat("", {{"ёж", false}, {"ёж", true}}, bytes, error));  // equal keys
+  EXPECT_FALSE(FormatZuvDat("", {{"ёлка", false}, {"ёж", false}}, bytes, error));
+  EXPECT_FALSE(FormatZuvDat("", {{"еж", false}}, bytes, error));     // no ё
+  EXPECT_FALSE(FormatZuvDat("", {{"ёж-ка", false}}, bytes, error));  // not letters only
+  EXPECT_TRUE(FormatZuvDat("", {{"Ёж", false}, {"ёж", true}}, bytes, error)) << error;
+  EXPECT_EQ(bytes, "Ёж\r\nёж?\r\n");
+}
+
+TEST(DicBuild, ReadsSuffixRulesOnly) {
+  TAffixTable table;
+  std::string error;
+  EXPECT_FALSE(ReadAffixTable("PFX A Y 1\nPFX A 0 не .\n", table, error));
+  EXPECT_FALSE(ReadAffixTable("SFX A Y 1\nSFX A 0 а [аб\n", table, error));
+  ASSERT_TRUE(ReadAffixTable("SFX A Y 2\r\nSFX A й ю [^и]й\r\nSFX A 0 у .\r\n", table, error));
+  const std::vector<TSuffixRule>& rules = table['A'];
+  ASSERT_EQ(rules.size(), 2u);
+  EXPECT_TRUE(rules[0].Applies("край"));
+  EXPECT_EQ(rules[0].Apply("край"), "краю");
+  EXPECT_FALSE(rules[0].Applies("кий"));  // excluded letter
+  EXPECT_FALSE(rules[0].Applies("й"));    // nothing of the word would stay
+  EXPECT_TRUE(rules[1].Applies("дом"));
+}
+
+}  // namespace
+}  // namespace zuv::dicbuild

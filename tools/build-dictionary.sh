@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Rebuilds data/zuv.dat from Debian's Russian spelling dictionary (aspell-ru) and the word
+# lists in tools/dictionary/. The same aspell-ru gives the same file, byte for byte.
+# aspell-ru is needed only here, so it is installed on demand and not with the build's packages.
+set -euo pipefail
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${ZUV_BUILD_DIR:-$top/build}"
+lists="$top/tools/dictionary"
+
+for pkg in aspell aspell-ru; do
+  if [[ "$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)" != "install ok installed" ]]; then
+    sudo_cmd=()
+    [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq aspell aspell-ru
+    break
+  fi
+done
+
+"$top/scripts/install-deps.sh"
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE="${ZUV_BUILD_TYPE:-Release}" >/dev/null
+cmake --build "$build" --target zuv-dicbuild -j"$(nproc)"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+version="$(dpkg-query -W -f='${Version}' aspell-ru)"
+# The builder reads Windows-1251; the affix file is KOI8-R, the lists are UTF-8.
+aspell -d ru --encoding=cp1251 dump master >"$work/words.txt"
+iconv -f KOI8-R -t CP1251 "$(aspell config dict-dir)/ru_affix.dat" >"$work/affix.txt"
+for list in homographs not_homographs not_words; do
+  iconv -f UTF-8 -t CP1251 "$lists/$list.txt" >"$work/$list.txt"
+done
+sed "s/@VERSION@/$version/g" "$lists/header.txt" | iconv -f UTF-8 -t CP1251 >"$work/header.txt"
+
+"$build/tools/zuv-dicbuild" --affix "$work/affix.txt" --words "$work/words.txt" \
+  --homographs "$work/homographs.txt" --not-homographs "$work/not_homographs.txt" \
+  --not-words "$work/not_words.txt" --header "$work/header.txt" --output "$top/data/zuv.dat"
+echo "Written: $top/data/zuv.dat (aspell-ru $version)"

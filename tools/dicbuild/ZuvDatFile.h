@@ -1,0 +1,19 @@
+// The text of the main dictionary file: the "#" header, then one word form a line with "?"
+// where the user is asked; Windows-1251, CR LF.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/dicbuild/ZuvList.h"
+
+namespace zuv::dicbuild {
+
+// False with a message when the file would not load cleanly: a header line that is no
+// comment, a form that is not all Russian letters or has no ё, or a key that does not sort
+// strictly after the one before it (checked with the loader's own comparison).
+bool FormatZuvDat(std::string_view header, const std::vector<TZuvLine>& lines, std::string& bytes,
+                  std::string& error);
+
+}  // namespace zuv::dicbuild
