@@ -1,0 +1,22 @@
+// Our reader of RTF files into the neutral formatted text: font and colour tables, font
+// names and sizes, bold, italic, underline, strike-out, text and back colours, "\'hh" bytes
+// in the code page of their font, "\uN" with its "\ucN" fallbacks (a character outside
+// Windows-1251 becomes "?"), paragraph and line breaks as "\r\n", tabs. Destinations it does
+// not show (style sheet, info, pictures, objects, headers, "\*" groups) are skipped, unknown
+// control words ignored. A broken file is read as far as it goes.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/RichText.h"
+
+namespace zuv {
+
+// True when the bytes start as an RTF file does ("{\rtf").
+bool IsRtf(std::string_view bytes);
+// Empty when the bytes are not RTF: the caller then reads them as plain text, as the
+// rich-edit control does with such a file.
+std::optional<TRichText> ReadRtf(std::string_view bytes);
+
+}  // namespace zuv

@@ -1,0 +1,31 @@
+// Reading and writing whole files. Paths are Windows-1251 texts like every text of the
+// system; they are turned into the file system's names here. Failures come back as false
+// with a message naming the file (Windows-1251, for the error box); nothing is thrown.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuv {
+
+// The file system's name of a path.
+std::string OsFileName(std::string_view path);
+// True for an existing file that is not a folder.
+bool FileExists(std::string_view path);
+
+bool ReadWholeFile(std::string_view path, std::string& bytes, std::string* error = nullptr);
+// Writes to a temporary file in the same folder, flushes it to the disk and renames it over
+// the old file, so that a failed save never leaves a truncated file in the user's place:
+// on failure the old file is untouched and the temporary file is removed.
+bool WriteFileAtomically(std::string_view path, std::string_view bytes,
+                         std::string* error = nullptr);
+
+// Plain Windows-1251 text: CR LF, LF or CR end a line on reading, the text comes back with
+// CR LF; writing puts CR LF after every line that has a line end in the text.
+bool ReadTextFile(std::string_view path, std::string& text, std::string* error = nullptr);
+bool ReadTextLines(std::string_view path, std::vector<std::string>& lines,
+                   std::string* error = nullptr);
+bool WriteTextFile(std::string_view path, std::string_view text, std::string* error = nullptr);
+
+}  // namespace zuv

@@ -1,0 +1,155 @@
+#include "platform/TextFile.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <vector>
+
+#include "core/LineBreaks.h"
+#include "tests/platform/FileBytes.h"
+#include "tests/platform/TempDir.h"
+
+namespace zuv {
+namespace {
+
+struct TLineCase {
+  const char* Name;
+  std::string Bytes;
+  std::string Text;
+  std::vector<std::string> Lines;
+};
+
+class LineEnds : public ::testing::TestWithParam<TLineCase> {};
+
+TEST_P(LineEnds, ReadFromFileAsCrLfAndLines) {
+  const TLineCase& c = GetParam();
+  TTempDir dir;
+  PutFileBytes(dir.Path("t.txt"), c.Bytes);
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(dir.Path("t.txt"), text));
+  EXPECT_EQ(text, c.Text);
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadTextLines(dir.Path("t.txt"), lines));
+  EXPECT_EQ(lines, c.Lines);
+  EXPECT_EQ(SplitLines(text), c.Lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFile, LineEnds,
+    ::testing::Values(TLineCase{"Empty", "", "", {}},
+                      TLineCase{"CrLf", "ёлка\r\nещё\r\n", "ёлка\r\nещё\r\n", {"ёлка", "ещё"}},
+                      TLineCase{"Lf", "a\nb", "a\r\nb", {"a", "b"}},
+                      TLineCase{"Cr", "a\rb\r", "a\r\nb\r\n", {"a", "b"}},
+                      TLineCase{
+                          "Mixed", "a\r\n\nb\r\rc", "a\r\n\r\nb\r\n\r\nc", {"a", "", "b", "", "c"}},
+                      TLineCase{"LfCrIsTwoBreaks", "a\n\rb", "a\r\n\r\nb", {"a", "", "b"}},
+                      TLineCase{"BytesKept",
+                                std::string("\x98\xA0\0z", 4),
+                                std::string("\x98\xA0\0z", 4),
+                                {std::string("\x98\xA0\0z", 4)}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(TextFile, WritesCrLfAndReplacesTheOldFile) {
+  TTempDir dir;
+  const std::string path = dir.Path("out.txt");
+  PutFileBytes(path, "old content that is longer");
+  ASSERT_TRUE(WriteTextFile(path, "Ёж\nи\r\nёлка\r"));
+  EXPECT_EQ(FileBytes(path), "Ёж\r\nи\r\nёлка\r\n");
+  EXPECT_EQ(QDir(QString::fromStdString(dir.Folder()))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                .size(),
+            1);
+}
+
+TEST(TextFile, KeepsPermissionsAndWritesThroughALink) {
+  TTempDir dir;
+  const std::string target = dir.Path("target.txt");
+  const std::string link = dir.Path("link.txt");
+  PutFileBytes(target, "x");
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+  ASSERT_TRUE(WriteFileAtomically(link, "new"));
+  struct stat st;
+  ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(FileBytes(target), "new");
+}
+
+TEST(TextFile, FailuresAreReportedWithTheFileName) {
+  TTempDir dir;
+  PutFileBytes(dir.Path("plain"), "x");
+  const std::string noFolder = dir.Path("missing/a.txt");
+  const std::string underAFile = dir.Path("plain/a.txt");
+  for (const std::string& path : {noFolder, underAFile, dir.Folder()}) {
+    SCOPED_TRACE(path);
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(path, "data", &error));
+    EXPECT_NE(error.find("Не удаётся записать файл \"" + path + "\""), std::string::npos) << error;
+    std::string bytes = "unchanged";
+    error.clear();
+    EXPECT_FALSE(ReadWholeFile(path, bytes, &error));
+    EXPECT_EQ(bytes, "unchanged");
+    EXPECT_NE(error.find("Не удаётся прочитать файл \"" + path + "\""), std::string::npos) << error;
+  }
+  EXPECT_FALSE(FileExists(noFolder));
+  EXPECT_FALSE(FileExists(dir.Folder()));
+  EXPECT_TRUE(FileExists(dir.Path("plain")));
+}
+
+// A write that breaks off in the middle (the disk is full, here a file-size limit that even
+// root cannot pass) leaves the old file whole and no temporary file behind.
+TEST(TextFile, FailedWriteLeavesTheOldFileIntact) {
+  TTempDir dir;
+  const std::string path = dir.Path("keep.txt");
+  PutFileBytes(path, "the user's text");
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  const bool written = WriteFileAtomically(path, std::string(100000, 'x'), &error);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  ::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(written);
+  EXPECT_NE(error.find(path), std::string::npos);
+  EXPECT_EQ(FileBytes(path), "the user's text");
+  EXPECT_EQ(QDir(QString::fromStdString(dir.Folder()))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("keep.txt")});
+}
+
+TEST(TextFile, ReadOnlyFolderIsReported) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  TTempDir dir;
+  const std::string path = dir.Path("keep.txt");
+  PutFileBytes(path, "old");
+  ASSERT_EQ(::chmod(dir.Folder().c_str(), 0555), 0);
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomically(path, "new", &error));
+  ::chmod(dir.Folder().c_str(), 0755);
+  EXPECT_NE(error.find("нет доступа"), std::string::npos) << error;
+  EXPECT_EQ(FileBytes(path), "old");
+}
+
+TEST(TextFile, CyrillicFileNames) {
+  TTempDir dir;
+  const std::string path = dir.Path("") + "ёлка.txt";  // Windows-1251 name
+  ASSERT_TRUE(WriteTextFile(path, "текст"));
+  EXPECT_TRUE(FileExists(path));
+  // On the disk the name is the file system's (UTF-8) one.
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(dir.Path("")) + QStringLiteral(u"ёлка.txt")));
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(path, text));
+  EXPECT_EQ(text, "текст");
+}
+
+}  // namespace
+}  // namespace zuv
