@@ -9,6 +9,7 @@
 
 #include "platform/Cp1251.h"
 #include "platform/QtFormat.h"
+#include "platform/UserInput.h"
 
 namespace zuv {
 
@@ -42,27 +43,6 @@ std::string FromQtLine(QStringView text) {
     }
   }
   return out;
-}
-
-bool IsUserInput(QEvent::Type type) {
-  switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-    case QEvent::ContextMenu:
-      return true;
-    default:
-      return false;
-  }
 }
 
 // A character of a key press that reaches OnKeyPress: printable, Backspace, Enter, Tab, Escape.

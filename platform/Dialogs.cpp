@@ -1,0 +1,197 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+#include <cstdio>
+#include <vector>
+
+#include "platform/Cp1251.h"
+#include "platform/FileFilter.h"
+
+namespace zuv {
+
+namespace {
+
+std::vector<TModalResult> ButtonsOf(TMsgButtons buttons) {
+  switch (buttons) {
+    case TMsgButtons::Ok:
+      return {mrOk};
+    case TMsgButtons::OkCancel:
+      return {mrOk, mrCancel};
+    case TMsgButtons::AbortRetryIgnore:
+      return {mrAbort, mrRetry, mrIgnore};
+    case TMsgButtons::YesNoCancel:
+      return {mrYes, mrNo, mrCancel};
+    case TMsgButtons::YesNo:
+      return {mrYes, mrNo};
+    case TMsgButtons::RetryCancel:
+      return {mrRetry, mrCancel};
+  }
+  return {mrOk};
+}
+
+QMessageBox::StandardButton QtButton(TModalResult result) {
+  switch (result) {
+    case mrOk:
+      return QMessageBox::Ok;
+    case mrCancel:
+      return QMessageBox::Cancel;
+    case mrAbort:
+      return QMessageBox::Abort;
+    case mrRetry:
+      return QMessageBox::Retry;
+    case mrIgnore:
+      return QMessageBox::Ignore;
+    case mrYes:
+      return QMessageBox::Yes;
+    case mrNo:
+      return QMessageBox::No;
+    default:
+      return QMessageBox::NoButton;
+  }
+}
+
+QMessageBox::Icon QtIcon(TMsgIcon icon) {
+  switch (icon) {
+    case TMsgIcon::Error:
+      return QMessageBox::Critical;
+    case TMsgIcon::Warning:
+      return QMessageBox::Warning;
+    case TMsgIcon::Information:
+      return QMessageBox::Information;
+    case TMsgIcon::Question:
+      return QMessageBox::Question;
+    case TMsgIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// Without a screen nobody could answer: such a box is written to the error stream and
+// answered with its default button, a file or font dialog is cancelled.
+bool NoScreen() {
+  return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+void ReportUnanswered(const std::string& what) {
+  std::fprintf(stderr, "zuv: no one to answer %s\n", ToQString(what).toLocal8Bit().constData());
+}
+
+QString StartPath(const TFileDialog& dialog) {
+  const QString name = ToQString(dialog.FileName);
+  if (name.isEmpty() || QFileInfo(name).isAbsolute()) return name;
+  const QString dir = ToQString(dialog.InitialDir);
+  return dir.isEmpty() ? name : QDir(dir).filePath(name);
+}
+
+TFileChoice RunFileDialog(const TFileDialog& dialog, QFileDialog::AcceptMode mode) {
+  if (NoScreen()) {
+    ReportUnanswered("a file dialog: " + dialog.Title);
+    return {};
+  }
+  QFileDialog box(QApplication::activeWindow(), ToQString(dialog.Title));
+  box.setAcceptMode(mode);
+  box.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                  : QFileDialog::AnyFile);
+  const QStringList filters = ToQtNameFilters(dialog.Filter);
+  if (!filters.isEmpty()) {
+    box.setNameFilters(filters);
+    box.selectNameFilter(filters.value(dialog.FilterIndex - 1, filters.first()));
+  }
+  if (!dialog.DefaultExt.empty()) box.setDefaultSuffix(ToQString(dialog.DefaultExt));
+  const QString start = StartPath(dialog);
+  if (!dialog.InitialDir.empty()) box.setDirectory(ToQString(dialog.InitialDir));
+  if (!start.isEmpty()) box.selectFile(start);
+  // The program asks its own overwrite question.
+  box.setOption(QFileDialog::DontConfirmOverwrite);
+  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return {};
+  TFileChoice choice;
+  choice.Ok = true;
+  choice.FileName = FromQString(box.selectedFiles().first());
+  choice.FilterIndex = static_cast<int>(filters.indexOf(box.selectedNameFilter())) + 1;
+  if (choice.FilterIndex < 1) choice.FilterIndex = dialog.FilterIndex;
+  return choice;
+}
+
+class TQtDialogs : public TDialogService {
+ public:
+  TModalResult ShowMessageBox(const TMessageBox& box) override {
+    if (NoScreen()) {
+      ReportUnanswered("the message box \"" + box.Text + "\"");
+      return box.DefaultButton;
+    }
+    QMessageBox message(QtIcon(box.Icon), ToQString(box.Caption), ToQString(box.Text),
+                        QMessageBox::NoButton, QApplication::activeWindow());
+    for (TModalResult r : ButtonsOf(box.Buttons)) {
+      QPushButton* button = message.addButton(QtButton(r));
+      if (r == box.DefaultButton) message.setDefaultButton(button);
+    }
+    message.exec();
+    for (TModalResult r : ButtonsOf(box.Buttons))
+      if (message.clickedButton() == message.button(QtButton(r))) return r;
+    // Closed without a button: as the box's way out.
+    return HasButton(box.Buttons, mrCancel) ? mrCancel : HasButton(box.Buttons, mrNo) ? mrNo : mrOk;
+  }
+
+  TFileChoice OpenFile(const TFileDialog& dialog) override {
+    return RunFileDialog(dialog, QFileDialog::AcceptOpen);
+  }
+
+  TFileChoice SaveFile(const TFileDialog& dialog) override {
+    return RunFileDialog(dialog, QFileDialog::AcceptSave);
+  }
+
+  std::optional<QFont> ChooseFont(const QFont& initial) override {
+    if (NoScreen()) {
+      ReportUnanswered("the font dialog");
+      return std::nullopt;
+    }
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
+    if (!ok) return std::nullopt;
+    return font;
+  }
+
+  void ShellOpen(const std::string& target) override {
+    const QString name = ToQString(target);
+    const QUrl url(name);
+    // A link has a scheme; anything else is a file, relative to the current directory.
+    const bool link = url.isValid() && url.scheme().size() > 1;
+    QDesktopServices::openUrl(link ? url : QUrl::fromLocalFile(QFileInfo(name).absoluteFilePath()));
+  }
+};
+
+TDialogService* current = nullptr;
+
+}  // namespace
+
+bool HasButton(TMsgButtons buttons, TModalResult result) {
+  for (TModalResult r : ButtonsOf(buttons))
+    if (r == result) return true;
+  return false;
+}
+
+TDialogService& Dialogs() {
+  static TQtDialogs real;
+  return current ? *current : real;
+}
+
+TDialogService* SetDialogService(TDialogService* service) {
+  TDialogService* previous = current;
+  current = service;
+  return previous;
+}
+
+TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgIcon icon,
+                        TMsgButtons buttons, TModalResult defaultButton) {
+  return Dialogs().ShowMessageBox({text, caption, icon, buttons, defaultButton});
+}
+
+}  // namespace zuv

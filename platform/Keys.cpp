@@ -1,0 +1,97 @@
+#include "platform/Keys.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QThread>
+
+#include "platform/RichEdit.h"
+#include "platform/UserInput.h"
+
+namespace zuv {
+
+namespace {
+
+bool IsEscape(QEvent* e) {
+  return (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
+}
+
+class TKeyState : public QObject {
+ public:
+  bool down = false;
+  bool pressedSinceQuery = false;
+  bool pumping = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (IsEscape(e)) {
+      auto* key = static_cast<QKeyEvent*>(e);
+      if (e->type() == QEvent::KeyPress) {
+        down = true;
+        pressedSinceQuery = true;
+      } else if (!key->isAutoRepeat()) {
+        down = false;
+      }
+    } else if (e->type() == QEvent::ApplicationDeactivate) {
+      // The release would go to another program: the key counts as up.
+      down = false;
+    }
+    // While a pass pumps, only Escape and the window's own events pass.
+    if (pumping && IsUserInput(e->type()) && !IsEscape(e)) return true;
+    return QObject::eventFilter(watched, e);
+  }
+};
+
+TKeyState& KeyState() {
+  static TKeyState* state = [] {
+    auto* s = new TKeyState;
+    QCoreApplication::instance()->installEventFilter(s);
+    return s;
+  }();
+  return *state;
+}
+
+// The filter must see presses before the first poll.
+void InstallKeyState() {
+  KeyState();
+}
+Q_COREAPP_STARTUP_FUNCTION(InstallKeyState)
+
+std::chrono::steady_clock::time_point lastPump;
+
+void Pump() {
+  TKeyState& state = KeyState();
+  if (state.pumping) return;
+  TRichEdit::FlushAll();
+  state.pumping = true;
+  QCoreApplication::processEvents();
+  state.pumping = false;
+  lastPump = std::chrono::steady_clock::now();
+}
+
+bool Query() {
+  TKeyState& state = KeyState();
+  const bool pressed = state.down || state.pressedSinceQuery;
+  state.pressedSinceQuery = false;
+  return pressed;
+}
+
+}  // namespace
+
+bool EscapePressed() {
+  if (!QCoreApplication::instance()) return false;
+  if (std::chrono::steady_clock::now() - lastPump >= kPumpInterval) Pump();
+  return Query();
+}
+
+void WaitEscapeReleased() {
+  if (!QCoreApplication::instance()) return;
+  // The release arrives as an event: pump at once while the key is down.
+  while (EscapePressed()) {
+    Pump();
+    QThread::yieldCurrentThread();
+  }
+}
+
+}  // namespace zuv

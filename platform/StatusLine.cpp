@@ -1,0 +1,22 @@
+#include "platform/StatusLine.h"
+
+#include <QLabel>
+
+#include "platform/Cp1251.h"
+
+namespace zuv {
+
+TStatusLine::TStatusLine(QWidget* parent) : QStatusBar(parent), label_(new QLabel(this)) {
+  label_->setTextFormat(Qt::PlainText);
+  addWidget(label_, 1);
+}
+
+std::string TStatusLine::SimpleText() const {
+  return FromQString(label_->text());
+}
+
+void TStatusLine::SetSimpleText(const std::string& text) {
+  label_->setText(ToQString(text));
+}
+
+}  // namespace zuv

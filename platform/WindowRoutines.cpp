@@ -1,0 +1,87 @@
+#include "platform/WindowRoutines.h"
+
+#include <QWidget>
+
+#include "platform/Dialogs.h"
+#include "platform/RichEdit.h"
+#include "platform/StatusLine.h"
+
+namespace zuv {
+
+std::string ProgramDir;
+
+void ShowError(const std::string& text) {
+  MessageBox(text, "Ошибка", TMsgIcon::Error, TMsgButtons::Ok, mrOk);
+}
+
+bool ConfirmOverwrite(const std::string& name) {
+  return MessageBox("Файл " + name + " существует. Переписать?", "Внимание", TMsgIcon::Warning,
+                    TMsgButtons::YesNo, mrNo) == mrYes;
+}
+
+namespace {
+
+// The folder part of a name, without its trailing "/" (the root keeps it); "" for a bare name.
+std::string FolderOf(const std::string& name) {
+  const size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return {};
+  return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+}  // namespace
+
+std::string ShortenToProgramDir(const std::string& name) {
+  const size_t slash = name.rfind('/');
+  if (slash != std::string::npos && FolderOf(name) == ProgramDir) return name.substr(slash + 1);
+  return name;
+}
+
+std::string ExpandFromProgramDir(const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos) return name;
+  return ProgramDir + "/" + name;
+}
+
+void SetCaptionModifiedMark(QWidget& window, bool on) {
+  QString caption = window.windowTitle();
+  const bool marked = caption.endsWith(QLatin1Char('*'));
+  if (on && !marked) {
+    window.setWindowTitle(caption + QLatin1String(" *"));
+  } else if (!on && marked) {
+    caption.chop(2);
+    window.setWindowTitle(caption);
+  }
+}
+
+void SetRichEditSelBackColor(TEditorPane& pane, TColor color) {
+  pane.SetSelBackColor(color);
+}
+
+void GetLineCol(const TEditorPane& pane, int position, int& line, int& col) {
+  line = pane.LineFromChar(position);
+  col = pane.SelStart() - pane.LineIndex(line) + 1;
+}
+
+void SetRichEditCaret(TEditorPane& pane, int position) {
+  SetPaneCaret(pane, position);
+}
+
+void ShowEditorBusy(TRichEdit& editor) {
+  editor.viewport()->setCursor(Qt::WaitCursor);
+}
+
+void HideEditorBusy(TRichEdit& editor) {
+  editor.viewport()->setCursor(Qt::IBeamCursor);
+}
+
+void TBusyStatus::Show(const std::string& text) {
+  ShowEditorBusy(editor_);
+  SavedStatusText = status_.SimpleText();
+  status_.SetSimpleText(text);
+}
+
+void TBusyStatus::Restore() {
+  HideEditorBusy(editor_);
+  status_.SetSimpleText(SavedStatusText);
+}
+
+}  // namespace zuv

@@ -1,0 +1,99 @@
+#include "platform/Keys.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QThread>
+#include <QTimer>
+
+#include "platform/RichEdit.h"
+
+namespace zuv {
+namespace {
+
+void PostKey(QObject* target, QEvent::Type type, int key, const QString& text = {}) {
+  QCoreApplication::postEvent(target, new QKeyEvent(type, key, Qt::NoModifier, text));
+}
+
+// Lets the Escape poll pump at its next call.
+void WaitPumpInterval() {
+  QThread::msleep(kPumpInterval.count() + 10);
+}
+
+class Keys : public testing::Test {
+ protected:
+  void SetUp() override {
+    // Nothing left over from an earlier test.
+    QCoreApplication::processEvents();
+    WaitEscapeReleased();
+  }
+  QWidget target;
+};
+
+TEST_F(Keys, AShortPressBetweenTwoQueriesIsReported) {
+  EXPECT_FALSE(EscapePressed());
+  PostKey(&target, QEvent::KeyPress, Qt::Key_Escape);
+  PostKey(&target, QEvent::KeyRelease, Qt::Key_Escape);
+  QCoreApplication::processEvents();  // e.g. inside a question's own loop
+  EXPECT_TRUE(EscapePressed());       // the key is up again, the press still counts
+  EXPECT_FALSE(EscapePressed());
+}
+
+TEST_F(Keys, AHeldKeyIsDownUntilReleased) {
+  PostKey(&target, QEvent::KeyPress, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(EscapePressed());
+  EXPECT_TRUE(EscapePressed());
+  PostKey(&target, QEvent::KeyRelease, Qt::Key_Escape);
+  WaitEscapeReleased();  // pumps until the release arrives
+  EXPECT_FALSE(EscapePressed());
+}
+
+TEST_F(Keys, OtherKeysDoNotCount) {
+  PostKey(&target, QEvent::KeyPress, Qt::Key_A, QStringLiteral("a"));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(EscapePressed());
+}
+
+TEST_F(Keys, ThePollSeesAPressWithoutAnEventLoop) {
+  PostKey(&target, QEvent::KeyPress, Qt::Key_Escape);
+  PostKey(&target, QEvent::KeyRelease, Qt::Key_Escape);
+  WaitPumpInterval();
+  EXPECT_TRUE(EscapePressed());
+}
+
+TEST_F(Keys, ThePumpDropsUserInputButLetsTheRestThrough) {
+  QLineEdit edit;
+  bool timerRan = false;
+  QTimer::singleShot(0, [&] { timerRan = true; });
+  PostKey(&edit, QEvent::KeyPress, Qt::Key_B, QStringLiteral("b"));
+  const QPointF at(2, 2);
+  QCoreApplication::postEvent(
+      &edit, new QMouseEvent(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton, Qt::LeftButton,
+                             Qt::NoModifier));
+  WaitPumpInterval();
+  EXPECT_FALSE(EscapePressed());
+  EXPECT_TRUE(timerRan);
+  EXPECT_TRUE(edit.text().isEmpty());
+  // Outside the poll, input reaches the widgets again.
+  PostKey(&edit, QEvent::KeyPress, Qt::Key_C, QStringLiteral("c"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(edit.text(), QStringLiteral("c"));
+}
+
+TEST_F(Keys, ThePumpShowsThePanesEdits) {
+  TRichEdit pane;
+  pane.SetText("все ещё");
+  pane.SetSelStart(4);
+  pane.SetSelLength(3);
+  WaitPumpInterval();
+  EscapePressed();
+  EXPECT_EQ(pane.textCursor().selectionStart(), 4);
+  EXPECT_EQ(pane.textCursor().selectionEnd(), 7);
+}
+
+}  // namespace
+}  // namespace zuv
