@@ -1,0 +1,241 @@
+// What the Qt pane does beyond the behaviour shared with the in-memory pane: grouping of its
+// own edits, events, the user's typing and pasting, find, formatted text, clipboard.
+#include "platform/RichEdit.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QTextBlock>
+
+#include "platform/Cp1251.h"
+
+namespace zuv {
+namespace {
+
+// Types characters as key presses with text (QTest's key clicks know only ASCII).
+void Type(QWidget& widget, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(&widget, &press);
+  }
+}
+
+TEST(RichEdit, OwnEditsReachTheWidgetAtFlush) {
+  TRichEdit pane;
+  pane.SetText("все ещё тут");
+  pane.FlushEdits();
+  pane.SetSelStart(4);
+  pane.SetSelLength(3);
+  pane.SetSelText("еще");
+  EXPECT_EQ(pane.textCursor().position(), 0);  // not shown yet
+  EXPECT_EQ(pane.SelStart(), 7);
+  pane.FlushEdits();
+  EXPECT_EQ(pane.textCursor().position(), 7);
+  EXPECT_EQ(pane.toPlainText(), QStringLiteral(u"все еще тут"));
+  // Or when control returns to the event loop.
+  pane.SetSelStart(1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(pane.textCursor().position(), 1);
+  EXPECT_FALSE(pane.document()->isUndoRedoEnabled());
+}
+
+TEST(RichEdit, EventsComeAtOnceAndModifiedIsTheCallersToClear) {
+  TRichEdit pane;
+  int changes = 0;
+  int moves = 0;
+  pane.OnChange = [&] { ++changes; };
+  pane.OnSelectionChange = [&] { ++moves; };
+  pane.SetText("слово");
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(pane.Modified());
+  pane.SetModified(false);
+  pane.SetSelStart(2);
+  EXPECT_EQ(moves, 1);
+  pane.SetSelStart(2);
+  EXPECT_EQ(moves, 1);  // no move, no event
+  pane.SetSelLength(1);
+  pane.SetSelColor(clRed);
+  EXPECT_EQ(changes, 2);
+  pane.SetModified(false);
+  pane.FlushEdits();  // the grouped edits are not reported a second time
+  QCoreApplication::processEvents();
+  EXPECT_EQ(changes, 2);
+  EXPECT_FALSE(pane.Modified());
+}
+
+TEST(RichEdit, TypingGoesThroughOnKeyPress) {
+  TRichEdit pane;
+  pane.SetText("");
+  std::string typed;
+  int changes = 0;
+  pane.OnChange = [&] { ++changes; };
+  pane.OnKeyPress = [&](char& key) {
+    typed += key;
+    if (key == '5') key = 0;  // swallowed
+  };
+  Type(pane, QStringLiteral(u"ё5ж"));
+  QTest::keyClick(&pane, Qt::Key_Return);
+  QTest::keyClick(&pane, Qt::Key_Backspace);
+  EXPECT_EQ(typed, "ё5ж\r\b");
+  EXPECT_EQ(pane.Text(), "ёж");
+  EXPECT_GT(changes, 0);
+  EXPECT_TRUE(pane.Modified());
+}
+
+TEST(RichEdit, ShiftEnterMakesARealLineBreak) {
+  TRichEdit pane;
+  pane.SetText("ab");
+  pane.SetSelStart(1);
+  QTest::keyClick(&pane, Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(pane.LineCount(), 2);
+  EXPECT_EQ(pane.Text(), "a\r\nb");
+  EXPECT_EQ(pane.SelStart(), 3);
+}
+
+TEST(RichEdit, ReadOnlyStopsTheUserOnly) {
+  TRichEdit pane;
+  pane.SetText("abc");
+  pane.SetReadOnly(true);
+  char seen = 0;
+  pane.OnKeyPress = [&](char& key) { seen = key; };
+  Type(pane, QStringLiteral("x"));
+  EXPECT_EQ(seen, 'x');  // the window still hears the key
+  EXPECT_EQ(pane.Text(), "abc");
+  pane.SetSelStart(0);
+  pane.SetSelLength(1);
+  pane.SetSelText("Z");
+  EXPECT_EQ(pane.Text(), "Zbc");
+}
+
+TEST(RichEdit, LengthLimitHoldsForTheUser) {
+  TRichEdit pane;
+  pane.SetText("ab");
+  pane.SetMaxLength(3);
+  pane.SetSelStart(2);
+  Type(pane, QStringLiteral("xyz"));
+  EXPECT_EQ(pane.Text(), "abx");
+  pane.SetSelText("long");  // the program is not limited
+  EXPECT_EQ(pane.Text(), "abxlong");
+}
+
+TEST(RichEdit, PastedTextKeepsEveryLineABlock) {
+  TRichEdit pane;
+  pane.SetText("[]");
+  pane.SetSelStart(1);
+  auto* plain = new QMimeData;  // the clipboard owns it
+  plain->setText(QStringLiteral(u"раз\u2028два\u2029три\nчетыре"));
+  QApplication::clipboard()->setMimeData(plain);
+  pane.PasteFromClipboard();
+  EXPECT_EQ(pane.Text(), "[раз\r\nдва\r\nтри\r\nчетыре]");
+  EXPECT_EQ(pane.document()->blockCount(), 4);
+  EXPECT_TRUE(pane.Modified());
+
+  pane.SetText("");
+  auto* html = new QMimeData;
+  html->setHtml(QStringLiteral(u"<p>ещё<br><span style='color:#ff0000'>красный</span></p>"));
+  QApplication::clipboard()->setMimeData(html);
+  pane.PasteFromClipboard();
+  EXPECT_EQ(pane.Text(), "ещё\r\nкрасный");
+  EXPECT_EQ(pane.CharFormatAt(6).Color, clRed);
+  for (QTextBlock b = pane.document()->begin(); b.isValid(); b = b.next())
+    EXPECT_FALSE(b.text().contains(QChar::LineSeparator));
+}
+
+TEST(RichEdit, CopyAndPasteThroughTheClipboard) {
+  TRichEdit pane;
+  pane.SetText("один\r\nдва");
+  pane.SelectAll();
+  EXPECT_EQ(pane.SelLength(), 9);
+  pane.CopyToClipboard();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral(u"один\nдва"));
+  pane.SetSelStart(9);
+  pane.PasteFromClipboard();
+  EXPECT_EQ(pane.Text(), "один\r\nдваодин\r\nдва");
+  pane.SetSelStart(0);
+  pane.SetSelLength(4);
+  pane.CutToClipboard();
+  EXPECT_EQ(pane.Text(), "\r\nдваодин\r\nдва");
+}
+
+TEST(RichEdit, FindForward) {
+  TRichEdit pane;
+  pane.SetText("Всеми силами\r\nвсе, кто мог; ВСЕ");
+  const int end = pane.TextLength();
+  const struct {
+    const char* text;
+    int start;
+    bool wholeWord;
+    bool matchCase;
+    int found;
+  } cases[] = {
+      {"все", 0, false, false, 0},  // inside «Всеми», case ignored
+      {"все", 0, true, false, 14},  // a whole word only
+      {"все", 0, false, true, 14},  // the case must match
+      {"ВСЕ", 0, true, true, 28},      {"все", 15, true, false, 28},  // from a position
+      {"силами", 7, false, false, -1},                                // started past it
+      {"", 0, false, false, -1},       {"нет", 0, false, false, -1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(pane.FindText(c.text, c.start, end - c.start, c.wholeWord, c.matchCase), c.found)
+        << c.text << " " << c.start;
+  EXPECT_EQ(pane.FindText("ВСЕ", 0, 30, true, true), -1);  // the match passes the length
+}
+
+TEST(RichEdit, FormattedTextRoundTrip) {
+  TCharFormat plain;
+  plain.Name = "Arial";
+  plain.Size = 12;
+  TCharFormat red = plain;
+  red.Color = clRed;
+  red.Bold = true;
+  TCharFormat marked = plain;
+  marked.BackColor = clAqua;
+  marked.Italic = true;
+  marked.Underline = true;
+  marked.StrikeOut = true;
+  marked.Size = 30;
+  TRichText text;
+  text.Runs = {{"Начало ", plain}, {"красное\r\n", red}, {"ещё", marked}, {"\r\nконец", plain}};
+  TRichEdit pane;
+  pane.SetRichText(text);
+  EXPECT_EQ(pane.Text(), "Начало красное\r\nещё\r\nконец");
+  EXPECT_EQ(pane.SelStart(), 0);
+  const TRichText back = pane.RichText();
+  ASSERT_EQ(back.Runs.size(), text.Runs.size());
+  for (size_t i = 0; i < text.Runs.size(); ++i) {
+    EXPECT_EQ(back.Runs[i].Text, text.Runs[i].Text) << i;
+    EXPECT_EQ(back.Runs[i].Format, text.Runs[i].Format) << i;
+  }
+}
+
+TEST(RichEdit, WordWrapLeavesTheHardLines) {
+  TRichEdit pane;
+  pane.resize(120, 200);
+  pane.SetWordWrap(true);
+  pane.SetText(std::string(300, 'a') + "\r\nb");
+  pane.FlushEdits();
+  EXPECT_TRUE(pane.WordWrap());
+  EXPECT_EQ(pane.LineCount(), 2);
+  EXPECT_EQ(pane.LineIndex(1), 302);
+  pane.SetWordWrap(false);
+  EXPECT_EQ(pane.lineWrapMode(), QTextEdit::NoWrap);
+}
+
+TEST(RichEdit, FontIsTheFormatOfNewText) {
+  TRichEdit pane;
+  QFont font(QStringLiteral("Courier New"));
+  font.setPointSize(14);
+  pane.SetFont(font);
+  pane.SetText("текст");
+  const TCharFormat f = pane.CharFormatAt(0);
+  EXPECT_EQ(f.Name, "Courier New");
+  EXPECT_EQ(f.Size, 14);
+  EXPECT_EQ(f.Color, clBlack);
+}
+
+}  // namespace
+}  // namespace zuv
