@@ -1,0 +1,307 @@
+#include "bench/tool/BenchCommands.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/tool/BenchHost.h"
+#include "bench/tool/BenchMeasure.h"
+#include "bench/tool/BenchText.h"
+#include "core/CombiDicLoader.h"
+#include "core/DicLoader.h"
+#include "core/Engine.h"
+#include "core/EngineOptions.h"
+#include "core/Letters.h"
+#include "core/LineBreaks.h"
+#include "core/MemoryPane.h"
+#include "platform/Cp1251.h"
+#include "platform/Keys.h"
+#include "platform/RichEdit.h"
+#include "platform/TextFile.h"
+
+namespace zuv {
+namespace {
+
+constexpr long long kMaxRuns = 1000;
+
+// The system's messages are Windows-1251; the terminal reads UTF-8.
+void PrintProblem(const std::string& cp1251Text) {
+  std::fprintf(stderr, "zuv-bench: %s\n", ToQString(cp1251Text).toUtf8().constData());
+}
+
+// Shows the loaders' messages, each once.
+class TLoadHost : public TSilentHost {
+ public:
+  bool quiet = false;
+  void ShowError(const std::string& text) override {
+    ++errors;
+    if (!quiet) PrintProblem(text);
+  }
+};
+
+bool ReadRuns(const TBenchArgs& args, int& runs) {
+  long long value = 1;
+  if (args.Has("runs") && !ParseCount(args.Get("runs"), 1, kMaxRuns, value)) {
+    PrintProblem("--runs takes a whole number from 1 to " + std::to_string(kMaxRuns));
+    return false;
+  }
+  runs = static_cast<int>(value);
+  return true;
+}
+
+bool Require(const TBenchArgs& args, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (args.Get(name).empty()) {
+      PrintProblem("--" + name + " is required");
+      return false;
+    }
+  }
+  return true;
+}
+
+// The main dictionary, or false when it could not be read or holds nothing.
+bool LoadDictionary(const std::string& name, TDic& dic, TLoadHost& host) {
+  std::string file = name;
+  ReadDic(dic, file, host);
+  if (file.empty() || !IsDicLoaded(dic)) {
+    PrintProblem("no dictionary loaded from " + name);
+    return false;
+  }
+  return true;
+}
+
+// A text file as the pane holds it (CR LF breaks), and the line end the file itself uses.
+bool ReadPaneText(const std::string& name, std::string& text, std::string& lineEnd) {
+  std::string bytes;
+  std::string error;
+  if (!ReadWholeFile(name, bytes, &error)) {
+    PrintProblem(error);
+    return false;
+  }
+  const size_t first = bytes.find_first_of("\r\n");
+  lineEnd = first == std::string::npos || bytes.compare(first, 2, "\r\n") == 0 ? "\r\n"
+            : bytes[first] == '\r'                                             ? "\r"
+                                                                               : "\n";
+  text = ToCrLf(bytes);
+  return true;
+}
+
+std::string WithLineEnds(const std::string& crLfText, const std::string& lineEnd) {
+  if (lineEnd == "\r\n") return crLfText;
+  std::string out;
+  out.reserve(crLfText.size());
+  for (size_t i = 0; i < crLfText.size(); ++i) {
+    if (crLfText.compare(i, 2, "\r\n") == 0) {
+      out += lineEnd;
+      ++i;
+    } else {
+      out += crLfText[i];
+    }
+  }
+  return out;
+}
+
+bool WriteBytes(const std::string& name, const std::string& bytes) {
+  std::string error;
+  if (WriteFileAtomically(name, bytes, &error)) return true;
+  PrintProblem(error);
+  return false;
+}
+
+// Letters and words of the result that differ from the true text (same offsets).
+struct TTruthDifferences {
+  long long Letters = 0;
+  long long Words = 0;
+};
+
+TTruthDifferences CompareWithTruth(const std::string& result, const std::string& truth) {
+  TTruthDifferences d;
+  bool wordDiffers = false;
+  for (size_t i = 0; i < truth.size(); ++i) {
+    const bool letter = IsRussianLetter(static_cast<unsigned char>(truth[i]));
+    if (!letter) {
+      d.Words += wordDiffers;
+      wordDiffers = false;
+      continue;
+    }
+    if (i >= result.size() || result[i] != truth[i]) {
+      ++d.Letters;
+      wordDiffers = true;
+    }
+  }
+  d.Words += wordDiffers;
+  return d;
+}
+
+struct TRunFigures {
+  double Seconds = 0;
+  double LoadSeconds = 0;
+  int ReplacedLetters = 0;
+  int Questions = 0;
+};
+
+void PrintRestoreLine(const char* label, const std::string& pane, size_t bytes, int words,
+                      const TRunFigures& run) {
+  const double seconds = run.Seconds > 0 ? run.Seconds : 1e-9;
+  std::printf(
+      "%s pane=%s bytes=%zu words=%d seconds=%.4f mb_per_s=%.2f words_per_s=%.0f "
+      "replaced_letters=%d questions=%d peak_rss_mb=%.1f load_seconds=%.4f\n",
+      label, pane.c_str(), bytes, words, run.Seconds, static_cast<double>(bytes) / 1e6 / seconds,
+      words / seconds, run.ReplacedLetters, run.Questions, PeakRssMb(), run.LoadSeconds);
+  std::fflush(stdout);
+}
+
+// The options of a measured pass: marking and fast scrolling on, no ё checking, the word
+// window only with a combination dictionary, and no questions unless they can be answered.
+void SetBenchOptions(bool combi, bool answers) {
+  EngineOptions = TEngineOptions{};
+  EngineOptions.Mark1 = true;
+  EngineOptions.FastScroll1 = true;
+  EngineOptions.CheckZuv1 = false;
+  EngineOptions.CombiWords1 = combi;
+  EngineOptions.NoVarOnly1 = !answers;
+}
+
+}  // namespace
+
+int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
+  int runs = 1;
+  if (!Require(args, {"dict", "text"}) || !ReadRuns(args, runs)) return 2;
+  const std::string paneName = args.Get("pane", "memory");
+  if (paneName != "memory" && paneName != "qt") {
+    PrintProblem("--pane is memory or qt");
+    return 2;
+  }
+
+  TLoadHost loadHost;
+  TDic masterDic;
+  if (!LoadDictionary(args.Get("dict"), masterDic, loadHost)) return 1;
+  TCombiWordsDic masterCombi;
+  if (args.Has("combi")) {
+    std::string file = args.Get("combi");
+    ReadCombiDic(masterCombi, file, loadHost);
+    if (file.empty() || masterCombi.Count() == 0) {
+      PrintProblem("no combinations loaded from " + args.Get("combi"));
+      return 1;
+    }
+  }
+  std::string text, lineEnd;
+  if (!ReadPaneText(args.Get("text"), text, lineEnd)) return 1;
+  std::string truth, truthLineEnd;
+  if (args.Has("answers-from")) {
+    if (!ReadPaneText(args.Get("answers-from"), truth, truthLineEnd)) return 1;
+    if (truth.size() != text.size()) {
+      PrintProblem("the true text and the text differ in length");
+      return 1;
+    }
+  }
+  const int words = CountWords(text);
+  SetBenchOptions(args.Has("combi"), !truth.empty());
+
+  std::unique_ptr<QApplication> app;
+  std::unique_ptr<TEditorPane> pane;
+  if (paneName == "qt") {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QApplication>(argc, argv);
+    auto edit = std::make_unique<TRichEdit>();
+    // Shown, as in the main window, so that layout and repainting cost what they cost there.
+    edit->resize(1000, 700);
+    edit->show();
+    pane = std::move(edit);
+  } else {
+    pane = std::make_unique<TMemoryPane>();
+  }
+
+  std::vector<double> seconds, loadSeconds;
+  TRunFigures run;
+  for (int r = 1; r <= runs; ++r) {
+    const TStopwatch load;
+    pane->SetText(text);
+    if (app) QCoreApplication::processEvents();
+    run.LoadSeconds = load.Seconds();
+
+    TDic dic = masterDic;
+    TCombiWordsDic combi = masterCombi;
+    TBenchHost host(*pane, truth);
+    if (app) host.EscapePoll = [] { return EscapePressed(); };
+    TZuvEngine engine(*pane, host, dic, combi);
+    const TStopwatch pass;
+    engine.ScanText(0, 1);
+    run.Seconds = pass.Seconds();
+    run.ReplacedLetters = engine.NewZuvCount + engine.NewYeCount;
+    run.Questions = host.Questions;
+    for (const std::string& error : host.Errors)
+      PrintProblem(error);
+    if (app) QCoreApplication::processEvents();
+    seconds.push_back(run.Seconds);
+    loadSeconds.push_back(run.LoadSeconds);
+    PrintRestoreLine(("run " + std::to_string(r) + ":").c_str(), paneName, text.size(), words, run);
+  }
+  run.Seconds = Median(seconds);
+  run.LoadSeconds = Median(loadSeconds);
+  PrintRestoreLine("median:", paneName, text.size(), words, run);
+
+  const std::string result = pane->Text();
+  if (!truth.empty()) {
+    const TTruthDifferences d = CompareWithTruth(result, truth);
+    std::printf("truth: differing_letters=%lld differing_words=%lld\n", d.Letters, d.Words);
+  }
+  if (args.Has("out") && !WriteBytes(args.Get("out"), WithLineEnds(result, lineEnd))) return 1;
+  return 0;
+}
+
+int RunLoadCommand(const TBenchArgs& args) {
+  int runs = 1;
+  if (!Require(args, {"dict"}) || !ReadRuns(args, runs)) return 2;
+  TLoadHost host;
+  std::vector<double> seconds;
+  int entries = 0;
+  for (int r = 1; r <= runs; ++r) {
+    TDic dic;
+    std::string file = args.Get("dict");
+    const TStopwatch load;
+    ReadDic(dic, file, host);
+    seconds.push_back(load.Seconds());
+    host.quiet = true;
+    if (file.empty()) return 1;  // the loader has said why
+    entries = dic.WordFormCount() + dic.RuleCount();
+    std::printf("run %d: seconds=%.4f entries=%d\n", r, seconds.back(), entries);
+  }
+  std::printf("median: seconds=%.4f entries=%d\n", Median(seconds), entries);
+  return 0;
+}
+
+int RunTextCommand(const TBenchArgs& args) {
+  if (!Require(args, {"dict", "mb", "truth", "out"})) return 2;
+  char* end = nullptr;
+  const std::string mbText = args.Get("mb");
+  const double mb = std::strtod(mbText.c_str(), &end);
+  long long seed = 1;
+  if (end != mbText.c_str() + mbText.size() || !(mb > 0 && mb <= 2000)) {
+    PrintProblem("--mb takes a number above 0 and up to 2000");
+    return 2;
+  }
+  if (args.Has("seed") && !ParseCount(args.Get("seed"), 0, 1LL << 62, seed)) {
+    PrintProblem("--seed takes a whole number from 0");
+    return 2;
+  }
+  long long dicPercent = kDefaultDicPercent;
+  if (args.Has("dict-percent") && !ParseCount(args.Get("dict-percent"), 0, 98, dicPercent)) {
+    PrintProblem("--dict-percent takes a whole number from 0 to 98");
+    return 2;
+  }
+  TLoadHost host;
+  TDic dic;
+  if (!LoadDictionary(args.Get("dict"), dic, host)) return 1;
+  const std::string truth = GenerateTruthText(dic, static_cast<size_t>(mb * 1e6), seed,
+                                              static_cast<unsigned>(dicPercent));
+  if (!WriteBytes(args.Get("truth"), truth) || !WriteBytes(args.Get("out"), ZuvToYe(truth)))
+    return 1;
+  std::printf("bytes=%zu words=%d\n", truth.size(), CountWords(truth));
+  return 0;
+}
+
+}  // namespace zuv

@@ -1,0 +1,16 @@
+// The commands of zuv-bench. Each prints its figures on standard output, its problems on
+// standard error, and gives the program's exit code.
+#pragma once
+
+#include "bench/tool/BenchArgs.h"
+
+namespace zuv {
+
+// restore: one pass per run over a text, on the in-memory or the Qt pane.
+int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv);
+// load: the main dictionary's loading with all its checks.
+int RunLoadCommand(const TBenchArgs& args);
+// text: a generated true text and the same text with ё written as е.
+int RunTextCommand(const TBenchArgs& args);
+
+}  // namespace zuv

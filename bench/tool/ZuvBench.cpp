@@ -1,0 +1,43 @@
+// zuv-bench, the project's measuring program: restoration speed on either pane, dictionary
+// loading, and the generated texts both are measured on.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench/tool/BenchCommands.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage:\n"
+    "  zuv-bench restore --dict FILE --text FILE [--combi FILE] [--pane memory|qt]\n"
+    "                    [--out FILE] [--runs N] [--answers-from TRUTH]\n"
+    "  zuv-bench load --dict FILE [--runs N]\n"
+    "  zuv-bench text --dict FILE --mb N [--seed S] [--dict-percent P] --truth FILE\n"
+    "                 --out FILE\n";
+
+const std::vector<std::string> kRestoreOptions = {"dict", "text", "combi",       "pane",
+                                                  "out",  "runs", "answers-from"};
+const std::vector<std::string> kLoadOptions = {"dict", "runs"};
+const std::vector<std::string> kTextOptions = {"dict",         "mb",    "seed",
+                                               "dict-percent", "truth", "out"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::string command = args.empty() ? std::string() : args[0];
+  const std::vector<std::string>* allowed = command == "restore" ? &kRestoreOptions
+                                            : command == "load"  ? &kLoadOptions
+                                            : command == "text"  ? &kTextOptions
+                                                                 : nullptr;
+  zuv::TBenchArgs parsed;
+  std::string error = args.empty() ? "no command given" : "unknown command " + command;
+  if (!allowed || !zuv::ParseBenchArgs(args, *allowed, parsed, error)) {
+    std::fprintf(stderr, "zuv-bench: %s\n%s", error.c_str(), kUsage);
+    return 2;
+  }
+  if (command == "restore") return zuv::RunRestoreCommand(parsed, argc, argv);
+  if (command == "load") return zuv::RunLoadCommand(parsed);
+  return zuv::RunTextCommand(parsed);
+}
