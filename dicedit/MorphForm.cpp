@@ -1,0 +1,7 @@
+#include "dicedit/MorphForm.h"
+
+namespace zuv {
+
+TMorphForm::TMorphForm(QWidget* parent) : QDialog(parent) {}
+
+}  // namespace zuv

@@ -1,0 +1,291 @@
+#include "editor/MainForm.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/CombiDicLoader.h"
+#include "core/DicLoader.h"
+#include "core/Settings.h"
+#include "core/TestData.h"
+#include "dicedit/DicEditForm.h"
+#include "editor/AskForm.h"
+#include "editor/ProgramState.h"
+#include "editor/RecentFiles.h"
+#include "editor/RunCommands.h"
+#include "editor/SettingsFile.h"
+#include "editor/TestingRunner.h"
+#include "editor/TextFiles.h"
+#include "platform/Cp1251.h"
+#include "platform/RichEdit.h"
+#include "platform/StatusLine.h"
+
+namespace zuv {
+
+std::string IniPath;
+std::string CurrentFileName;
+bool TestingMode = false;
+bool ToDockAskForm = false;
+
+namespace {
+
+// The rich-edit control's length limit.
+constexpr int kEditorMaxLength = 0x7FFFFFF0;
+constexpr int kAskPanelHeight = 119;
+
+}  // namespace
+
+TMainForm::TMainForm() {
+  auto* client = new QWidget(this);
+  auto* column = new QVBoxLayout(client);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  Editor = new TRichEdit(client);
+  Editor->SetPlainText(true);
+  Editor->SetWordWrap(false);
+  Editor->SetFont(QFont(QStringLiteral("Courier New"), 10));
+  QPalette white = Editor->palette();
+  white.setColor(QPalette::Base, Qt::white);
+  Editor->setPalette(white);
+  column->addWidget(Editor, 1);
+  AskPanel = new QWidget(client);
+  AskPanel->setFixedHeight(kAskPanelHeight);
+  AskPanel->hide();
+  column->addWidget(AskPanel);
+  setCentralWidget(client);
+  StatusBar1 = new TStatusLine(this);
+  setStatusBar(StatusBar1);
+  BusyStatus = std::make_unique<TBusyStatus>(*Editor, *StatusBar1);
+
+  BuildMainMenu(*menuBar(), Menu);
+  Recent = std::make_unique<TRecentFiles>(*Menu.File1, *Menu.ClearFileList1);
+  Settings = std::make_unique<TSettingsFile>(*this);
+  Texts = std::make_unique<TTextFiles>(*this);
+  Runs = std::make_unique<TRunCommands>(*this);
+  Testing = std::make_unique<TTestingRunner>(*this);
+  ConnectMenu();
+
+  Editor->OnChange = [this] { EditorChange(); };
+  Editor->OnSelectionChange = [this] { EditorSelectionChange(); };
+  Editor->OnKeyPress = [this](char& key) { EditorKeyPress(key); };
+  Editor->installEventFilter(this);
+  Editor->viewport()->installEventFilter(this);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::ConnectMenu() {
+  const TMainMenu& m = Menu;
+  connect(m.Testing1, &QAction::triggered, this, [this] { Testing->Testing1Click(); });
+  connect(m.Open1, &QAction::triggered, this, [this] { Texts->Open1Click(); });
+  connect(m.Saveas1, &QAction::triggered, this, [this] { Texts->Saveas1Click(); });
+  connect(m.Close1, &QAction::triggered, this, [this] { Texts->Close1Click(); });
+  connect(m.ClearFileList1, &QAction::triggered, this, [this] { Texts->ClearFileList1Click(); });
+  connect(m.Exit1, &QAction::triggered, this, &QWidget::close);
+  connect(m.Cut1, &QAction::triggered, this, [this] { Editor->CutToClipboard(); });
+  connect(m.Copy1, &QAction::triggered, this, [this] { Editor->CopyToClipboard(); });
+  connect(m.Paste1, &QAction::triggered, this, [this] { Editor->PasteFromClipboard(); });
+  connect(m.Selectall1, &QAction::triggered, this, [this] { Texts->Selectall1Click(); });
+  connect(m.Undo1, &QAction::triggered, this, &TMainForm::UndoLastChange);
+  connect(m.ZuvPos1, &QAction::triggered, this, [this] { Runs->ZuvPos1Click(); });
+  connect(m.ZuvBegin1, &QAction::triggered, this, [this] { Runs->ZuvBegin1Click(); });
+  connect(m.ClearStat1, &QAction::triggered, this, [this] { Runs->ClearStat1Click(); });
+  connect(m.ClearUserSel1, &QAction::triggered, this, [this] { Runs->ClearUserSel1Click(); });
+  connect(m.ZuvCollect1, &QAction::triggered, this, [this] { Runs->ZuvCollect1Click(); });
+  connect(m.NoVarOnly1, &QAction::triggered, this, [this] { Runs->NoVarOnly1Click(); });
+  connect(m.VarOnly1, &QAction::triggered, this, [this] { Runs->VarOnly1Click(); });
+  connect(m.ToDockAskForm1, &QAction::triggered, this, [this] { Runs->ToDockAskForm1Click(); });
+  connect(m.RTF1, &QAction::triggered, this, [this] { Texts->RTF1Click(); });
+  connect(m.WordWrap1, &QAction::triggered, this, [this] { Texts->WordWrap1Click(); });
+  connect(m.Font1, &QAction::triggered, this, [this] { Texts->Font1Click(); });
+  connect(m.Help2, &QAction::triggered, this, [this] { Texts->Help2Click(); });
+  // The engine reads the options from its own flags: every change of a mark reaches them.
+  for (auto [item, flag] : Runs->OptionFlags()) {
+    *flag = item->isChecked();
+    connect(item, &QAction::toggled, this, [flag](bool checked) { *flag = checked; });
+  }
+  Recent->OnRecentFileClick = [this](const std::string& path) { Texts->RecentFileClick(path); };
+}
+
+void TMainForm::ShowOptionMarks() {
+  for (auto [item, flag] : Runs->OptionFlags())
+    item->setChecked(*flag);
+}
+
+void TMainForm::InitData(const TOtherWindows& windows, const TStartup& startup) {
+  Windows = windows;
+  Windows.AskForm->OnCopyToWordEditor = [this](const std::string& text) { AddToWordEditor(text); };
+  ProgramDir = startup.ProgramDir;
+  QDir::setCurrent(ToQString(ProgramDir));
+  setAcceptDrops(true);
+  TCharFormat black = Editor->DefaultFormat();
+  black.Color = clBlack;
+  Editor->SetDefaultFormat(black);
+  Editor->SetMaxLength(kEditorMaxLength);
+
+  CurrentFileName.clear();
+  ParseCommandLine(startup.Params);
+  IniPath = ProgramDir + "/" + kIniFileName;
+  if (TestingMode)
+    Settings->ApplyTestingSettings();
+  else
+    Settings->LoadSettings();
+  Menu.Font1->setEnabled(Editor->PlainText());
+
+  Engine = std::make_unique<TZuvEngine>(*Editor, *this, Dic, CombiDic);
+  Engine->Testing.UseTestAnswers = TestingMode;
+  ClearUndo();
+  // Relative data-file names stay in the program directory whatever a dialog does to the
+  // current directory.
+  if (CombiLog) CombiLogFile = ProgramDir + "/combi.log";
+
+  Menu.Testing1->setEnabled(TestingMode);
+  Menu.Testing1->setVisible(TestingMode);
+  if (TestingMode) {
+    Testing->BuildTestText();
+    setWindowTitle(QStringLiteral("[Testing mode]"));
+  }
+  Menu.ZuvBegin1->setEnabled(false);
+  Menu.ZuvPos1->setEnabled(false);
+  Dic.Clear();
+  CombiDic.Clear();
+  Busy = false;
+  // Runs once, at the first moment the message loop has nothing to do.
+  QTimer::singleShot(0, this, &TMainForm::FirstIdle);
+}
+
+void TMainForm::ParseCommandLine(const std::vector<std::string>& params) {
+  TestingMode = !params.empty() && params[0] == "/t";
+  if (!params.empty() && !TestingMode) CurrentFileName = params[0];
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  FormShow();
+}
+
+void TMainForm::FormShow() {
+  Editor->setFocus();
+  AskPanel->hide();
+}
+
+void TMainForm::FirstIdle() {
+  if (FirstIdleDone) return;
+  if (TestingMode) {
+    ReadTestingDic(Dic, DictionaryFile, *this);
+    ReadTestingCombiDic(CombiDic, CombiDictionaryFile, *this);
+  } else {
+    ReadDic(Dic, DictionaryFile, *this);
+    ReadCombiDic(CombiDic, CombiDictionaryFile, *this);
+  }
+  if (!CurrentFileName.empty() && !Texts->LoadTextFile(CurrentFileName)) CurrentFileName.clear();
+  Runs->UpdateMenus();
+  Runs->ResetStatistics();
+  SetModified(false);
+  // Whatever start-up did to the text is no edit; the user's first change is one.
+  IgnoreNextChange = false;
+  FirstIdleDone = true;
+}
+
+bool TMainForm::FormCloseQuery() {
+  return TestingMode || !Texts->CheckUnsavedEdits();
+}
+
+void TMainForm::FormClose() {
+  if (TestingMode) return;
+  Recent->SaveRecentPos(CurrentFileName, Editor->SelStart());
+  Settings->SaveSettings();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  FormClose();
+  event->accept();
+}
+
+namespace {
+
+// The first local file among dropped items, as the system's drop list gives it.
+std::string FirstDroppedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) return FromQString(url.toLocalFile());
+  return {};
+}
+
+}  // namespace
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (!FirstDroppedFile(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+  const std::string name = FirstDroppedFile(event->mimeData());
+  if (name.empty()) return;
+  event->acceptProposedAction();
+  Texts->DropFile(name);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  // Files dropped on the text open it, as on the rest of the window; other drops (text)
+  // stay the pane's own.
+  if (watched == Editor->viewport()) {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (!FirstDroppedFile(drag->mimeData()).empty()) {
+        drag->acceptProposedAction();
+        return true;
+      }
+    } else if (event->type() == QEvent::Drop) {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const std::string name = FirstDroppedFile(drop->mimeData());
+      if (!name.empty()) {
+        drop->acceptProposedAction();
+        Texts->DropFile(name);
+        return true;
+      }
+    }
+  }
+  // Ctrl+Z is the menu's "Откат" of replacements, never the pane's own undo.
+  if (watched == Editor && event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo))
+    return true;
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::SetModified(bool modified) {
+  if (modified == Modified) return;
+  Modified = modified;
+  SetCaptionModifiedMark(*this, modified);
+}
+
+void TMainForm::EditorChange() {
+  if (IgnoreNextChange) {
+    IgnoreNextChange = false;
+    return;
+  }
+  SetModified(true);
+  if (!Busy) Runs->UpdateMenus();
+}
+
+void TMainForm::EditorSelectionChange() {
+  if (!Busy) Runs->UpdateMenus();
+}
+
+void TMainForm::EditorKeyPress(char& key) {
+  (void)key;
+  ClearUndo();
+}
+
+}  // namespace zuv

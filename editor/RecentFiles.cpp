@@ -1,0 +1,85 @@
+#include "editor/RecentFiles.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "core/Letters.h"
+#include "platform/Cp1251.h"
+
+namespace zuv {
+
+TRecentFiles::TRecentFiles(QMenu& file1, QAction& clearFileList1)
+    : file1_(file1), clearFileList1_(clearFileList1) {}
+
+int TRecentFiles::FindRecentFile(const std::string& path) const {
+  if (path.empty()) return 0;
+  const std::string sought = LowerCaseWord(path);
+  for (int k = 0; k < RecentCount(); ++k)
+    if (LowerCaseWord(paths_[k]) == sought) return k + 1;
+  return 0;
+}
+
+int TRecentFiles::RecentFilePos(const std::string& path) const {
+  const int slot = FindRecentFile(path);
+  return slot == 0 ? 0 : RecentPositions[slot - 1];
+}
+
+void TRecentFiles::SaveRecentPos(const std::string& path, int caret) {
+  if (path.empty()) return;
+  const std::string sought = LowerCaseWord(path);
+  for (int k = 0; k < RecentCount(); ++k)
+    if (LowerCaseWord(paths_[k]) == sought) RecentPositions.SetItem(k, caret);
+}
+
+void TRecentFiles::ShowCaption(int k) {
+  // The caption is the path as it stands; "&" would otherwise mark a hot key.
+  items_[k]->setText(ToQString(paths_[k]).replace(u'&', QStringLiteral("&&")));
+}
+
+void TRecentFiles::AddRecentFile(const std::string& path, int offset) {
+  if (FindRecentFile(path) != 0) return;
+  clearFileList1_.setEnabled(true);
+  if (RecentCount() == 0) {
+    separator_ = file1_.addSeparator();
+    RecentFirstIndex = static_cast<int>(file1_.actions().size());
+  }
+  if (RecentCount() < RecentMax) {
+    QAction* item = file1_.addAction(QString());
+    item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + RecentCount())));
+    connect(item, &QAction::triggered, this, [this, item] {
+      for (int k = 0; k < RecentCount(); ++k)
+        if (items_[k] == item && OnRecentFileClick) OnRecentFileClick(paths_[k]);
+    });
+    items_.push_back(item);
+    paths_.push_back(path);
+    RecentPositions.Add(offset);
+    ShowCaption(RecentCount() - 1);
+    return;
+  }
+  for (int k = 0; k + 1 < RecentCount(); ++k) {
+    paths_[k] = paths_[k + 1];
+    RecentPositions.SetItem(k, RecentPositions[k + 1]);
+    ShowCaption(k);
+  }
+  paths_.back() = path;
+  RecentPositions.SetItem(RecentCount() - 1, offset);
+  ShowCaption(RecentCount() - 1);
+}
+
+void TRecentFiles::Clear() {
+  for (QAction* item : items_) {
+    file1_.removeAction(item);
+    item->deleteLater();
+  }
+  if (separator_) {
+    file1_.removeAction(separator_);
+    separator_->deleteLater();
+    separator_ = nullptr;
+  }
+  items_.clear();
+  paths_.clear();
+  RecentPositions.Clear();
+  clearFileList1_.setEnabled(false);
+}
+
+}  // namespace zuv

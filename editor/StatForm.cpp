@@ -1,0 +1,7 @@
+#include "editor/StatForm.h"
+
+namespace zuv {
+
+TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {}
+
+}  // namespace zuv
