@@ -270,7 +270,12 @@ class TRtfParser {
         ++digits;
       }
       if (TakeFallback() || digits == 0) return;
-      TextByte(static_cast<unsigned char>(value));
+      const auto byte = static_cast<unsigned char>(value);
+      // An escaped byte in a font name is part of the name, even a ";".
+      if (state_.Dest != TDest::FontTable)
+        TextByte(byte);
+      else if (fontNameOpen_ && byte >= 0x20)
+        AddToFontName(DecodeByte(byte, CodePageOfFont(fonts_[fontInTable_])));
       return;
     }
     if (c == '*') {  // an ignorable destination: none of them is shown
@@ -438,7 +443,8 @@ class TRtfParser {
   }
 
   void AddToFontName(char c) {
-    if (fontNameOpen_ && fontName_.size() < 256) fontName_ += c;
+    if (fontNameOpen_ && fontName_.size() < 256 && static_cast<unsigned char>(c) >= 0x20)
+      fontName_ += c;
   }
 
   TCodePage CodePageOfFont(const TFont& font) const {
@@ -446,9 +452,16 @@ class TRtfParser {
     return page == TCodePage::Unknown && font.Charset == 1 ? docCodePage_ : page;
   }
 
+  // The group's font; one the table does not hold is the default font.
+  const TFont* CurrentFont() const {
+    auto it = fonts_.find(state_.Font < 0 ? defaultFont_ : state_.Font);
+    if (it == fonts_.end()) it = fonts_.find(defaultFont_);
+    return it == fonts_.end() ? nullptr : &it->second;
+  }
+
   TCodePage CurrentCodePage() const {
-    const auto it = fonts_.find(state_.Font < 0 ? defaultFont_ : state_.Font);
-    return it == fonts_.end() ? docCodePage_ : CodePageOfFont(it->second);
+    const TFont* font = CurrentFont();
+    return font ? CodePageOfFont(*font) : docCodePage_;
   }
 
   static char DecodeByte(unsigned char byte, TCodePage page) {
@@ -491,8 +504,7 @@ class TRtfParser {
     f.Color = TableColor(state_.Color, clBlack);
     f.BackColor = TableColor(state_.Highlight, TableColor(state_.Shading, clNone));
     f.Size = std::clamp((state_.HalfPoints + 1) / 2, 1, kMaxPoints);
-    const auto font = fonts_.find(state_.Font < 0 ? defaultFont_ : state_.Font);
-    if (font != fonts_.end()) f.Name = font->second.Name;
+    if (const TFont* font = CurrentFont()) f.Name = font->Name;
     f.Bold = state_.Bold;
     f.Italic = state_.Italic;
     f.Underline = state_.Underline;

@@ -84,8 +84,12 @@ std::string WriteRtf(const TRichText& text) {
   std::string out = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl";
   for (size_t i = 0; i < fonts.size(); ++i) {
     out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset204 ";
-    for (const char c : fonts[i])
-      if (c != ';') AppendEscaped(out, c);
+    for (const char c : fonts[i]) {
+      if (c == ';')  // the end of a name when written as it is
+        AppendHexByte(out, ';');
+      else
+        AppendEscaped(out, c);
+    }
     out += ";}";
   }
   out += "}\r\n{\\colortbl ;";

@@ -204,6 +204,15 @@ TEST(RtfReader, GroupsRestoreTheFormat) {
   EXPECT_EQ(FormatOf(rich, "ij"), a);
 }
 
+TEST(RtfReader, FontNames) {
+  const TRichText rich = Read(
+      "{\\rtf1\\uc0{\\fonttbl{\\f0\\fcharset204{\\*\\panose 02}  \\'c0ri\\u1072l\\u9 "
+      "\\'09\\'3b1 ;}{\\f1 B}}\\f0 x\\f1 y\\f7 z}");
+  EXPECT_EQ(FormatOf(rich, "x").Name, "Аriаl;1");  // control characters dropped, "\\'3b" kept
+  EXPECT_EQ(FormatOf(rich, "y").Name, "B");        // a name the group ends without ";"
+  EXPECT_EQ(FormatOf(rich, "z").Name, "Аriаl;1");  // an unknown font is the default one
+}
+
 TEST(RtfReader, DeepAndUnbalancedGroupsDoNotBreakIt) {
   std::string deep = "{\\rtf1 a";
   deep += std::string(100000, '{') + "\\b x" + std::string(100000, '}') + "b}";
@@ -244,7 +253,7 @@ TRichText SampleText() {
   std::string everyByte;
   for (int b = 0x20; b < 256; ++b)
     everyByte += static_cast<char>(b);
-  add(everyByte, [](TCharFormat& f) { f.Name = "Имя шрифта {x}"; });
+  add(everyByte, [](TCharFormat& f) { f.Name = "Имя; шрифта {x}"; });
   add("\r\n\r\n", [](TCharFormat&) {});
   return text;
 }

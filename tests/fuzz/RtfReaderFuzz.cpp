@@ -1,0 +1,39 @@
+// Any input: the reader ends without a crash, a hang or a sanitizer report, and what it read
+// survives our writer and reader unchanged.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/RtfReader.h"
+#include "platform/RtfWriter.h"
+
+namespace {
+
+bool SameCharacters(const zuv::TRichText& a, const zuv::TRichText& b) {
+  std::string textA, textB;
+  std::vector<const zuv::TCharFormat*> formatA, formatB;
+  for (const auto& run : a.Runs) {
+    textA += run.Text;
+    formatA.insert(formatA.end(), run.Text.size(), &run.Format);
+  }
+  for (const auto& run : b.Runs) {
+    textB += run.Text;
+    formatB.insert(formatB.end(), run.Text.size(), &run.Format);
+  }
+  if (textA != textB) return false;
+  for (size_t i = 0; i < formatA.size(); ++i)
+    if (!(*formatA[i] == *formatB[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const auto rich = zuv::ReadRtf(bytes);
+  if (!rich) return 0;
+  const std::string rtf = zuv::WriteRtf(*rich);
+  const auto back = zuv::ReadRtf(rtf);
+  if (!back || !SameCharacters(*rich, *back) || zuv::WriteRtf(*back) != rtf) std::abort();
+  return 0;
+}
