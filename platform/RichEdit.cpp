@@ -454,7 +454,8 @@ bool TRichEdit::event(QEvent* e) {
 }
 
 bool TRichEdit::viewportEvent(QEvent* e) {
-  if (IsUserInput(e->type())) FlushEdits();
+  // Nothing is painted from the layout of a document with an open edit block.
+  if (IsUserInput(e->type()) || e->type() == QEvent::Paint) FlushEdits();
   return QTextEdit::viewportEvent(e);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include "platform/Dialogs.h"
 #include "platform/FileFilter.h"
 #include "platform/ScriptedDialogs.h"
@@ -72,7 +74,9 @@ TEST(Dialogs, TheScriptIsInPlaceOnlyWhileItLives) {
 }
 
 TEST(Dialogs, WithoutAScreenTheRealBoxAnswersItsDefault) {
-  // The tests run offscreen: nobody could press a button.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    GTEST_SKIP() << "a real screen: the box would wait for a person";
+  // Offscreen nobody could press a button.
   EXPECT_EQ(MessageBox("Без экрана", "", TMsgIcon::None, TMsgButtons::YesNo, mrNo), mrNo);
   EXPECT_FALSE(Dialogs().OpenFile({}).Ok);
 }
