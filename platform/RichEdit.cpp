@@ -250,7 +250,7 @@ void TRichEdit::SetDefaultFormat(const TCharFormat& format) {
   defaultFormat_ = format;
   QFont font = document()->defaultFont();
   font.setFamilies(QStringList{ToQString(format.Name)});
-  font.setPointSize(format.Size);
+  if (format.Size > 0) font.setPointSize(format.Size);
   document()->setDefaultFont(font);
 }
 
