@@ -15,6 +15,7 @@
 #include "core/EngineHost.h"
 #include "core/TestScript.h"
 #include "core/WordBuffer.h"
+#include "core/WordFormIndex.h"
 
 namespace zuv {
 
@@ -83,6 +84,12 @@ class TZuvEngine {
 
  private:
   void SetLetterCount(int& count, int& askedCount, int value);
+  // The searches of a pass go through hash indexes that give what the binary searches give;
+  // they are synced with the dictionaries when a pass starts and after every question (the
+  // only time the window could change a dictionary), and used only in between.
+  void SyncIndexes();
+  int FindDicWordForm(std::string_view word) const;
+  int FindCombiWordForm(std::string_view phrase) const;
 
   TEditorPane& editor_;
   TEngineHost& host_;
@@ -90,6 +97,9 @@ class TZuvEngine {
   TCombiWordsDic& combiDic_;
   // combi.log could not be written: the pass ends, and says so at its end.
   bool combiLogFailed_ = false;
+  TWordFormIndex dicIndex_;
+  TWordFormIndex combiIndex_;
+  bool indexed_ = false;
 };
 
 }  // namespace zuv

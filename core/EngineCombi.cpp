@@ -74,8 +74,12 @@ int TZuvEngine::FindCombination(TStringBuffer& candidates, TIntegerBuffer& verdi
   int idx = -1;
   // Item 0, the bare word, is never looked up.
   for (int j = candidates.Count() - 1; j >= 1 && idx < 0; --j) {
-    idx = FindWordForm(combiDic_.YeTexts, candidates[j]);
-    if (idx < 0) idx = FindWordForm(combiDic_.YeTexts, DigitsToMarker(candidates[j]));
+    idx = FindCombiWordForm(candidates[j]);
+    if (idx < 0) {
+      // Without digits the marker form is the phrase itself, already searched.
+      const std::string marked = DigitsToMarker(candidates[j]);
+      if (marked != candidates[j]) idx = FindCombiWordForm(marked);
+    }
   }
   if (idx < 0) return -1;
   LastCombiIndex = idx;

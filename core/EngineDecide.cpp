@@ -158,7 +158,9 @@ int TZuvEngine::AskUser(const TQuestion& question) {
     return Testing.TestAnswers[Testing.TestAnswerIndex++] == 0 ? arYe : arZuv;
   // The pane's grouped edits must show before the user looks at the text.
   editor_.FlushEdits();
-  return host_.AskUser(question);
+  const int answer = host_.AskUser(question);
+  if (indexed_) SyncIndexes();
+  return answer;
 }
 
 }  // namespace zuv

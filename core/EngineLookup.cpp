@@ -8,7 +8,7 @@ namespace zuv {
 
 TLookupResult TZuvEngine::LookupWord(std::string_view key) {
   TLookupResult found;
-  const int i = FindWordForm(dic_.YeWords, key);
+  const int i = FindDicWordForm(key);
   RuleUsed = i < 0;
   if (i >= 0) {
     found.Result = dic_.ZuvWords[i];
@@ -22,8 +22,13 @@ TLookupResult TZuvEngine::LookupWord(std::string_view key) {
     }
   } else {
     // A stem written with a capital fits only words that begin with one.
-    found = MatchRule(KeepFirstLowerRest(key));
-    if (found.Result.empty()) found = MatchRule(LowerCaseWord(key));
+    const std::string firstKept = KeepFirstLowerRest(key);
+    found = MatchRule(firstKept);
+    if (found.Result.empty()) {
+      const std::string lower = LowerCaseWord(key);
+      // The same text would find the same nothing.
+      if (lower != firstKept) found = MatchRule(lower);
+    }
   }
   if (found.Index >= 0 && CombiVerdict != lcNone) {
     found.Choice = CombiVerdict;
@@ -33,6 +38,20 @@ TLookupResult TZuvEngine::LookupWord(std::string_view key) {
       combiDic_.UseCounts.SetItem(CombiIndex, combiDic_.UseCounts[CombiIndex] + 1);
   }
   return found;
+}
+
+void TZuvEngine::SyncIndexes() {
+  dicIndex_.Sync(dic_.YeWords);
+  combiIndex_.Sync(combiDic_.YeTexts);
+  indexed_ = true;
+}
+
+int TZuvEngine::FindDicWordForm(std::string_view word) const {
+  return indexed_ ? dicIndex_.FindWordForm(word) : FindWordForm(dic_.YeWords, word);
+}
+
+int TZuvEngine::FindCombiWordForm(std::string_view phrase) const {
+  return indexed_ ? combiIndex_.FindWordForm(phrase) : FindWordForm(combiDic_.YeTexts, phrase);
 }
 
 TLookupResult TZuvEngine::MatchRule(std::string_view key) const {

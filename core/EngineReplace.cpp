@@ -26,25 +26,27 @@ bool Contains(const std::string& text, const std::string& part) {
 
 void TZuvEngine::ReplaceWord(int pos, const std::string& oldWord, const std::string& newWord,
                              int index) {
-  const std::string oldLower = LowerCaseWord(oldWord);
-  const std::string newLower = LowerCaseWord(newWord);
-  if (index >= 0 && !RuleUsed) {
-    const std::string dic = LowerCaseWord(dic_.ZuvWords[index]);
-    if (oldLower == dic) {
-      AddTo(dic_.WordWasSo, index, 1);
-      if (newLower != dic) AddTo(dic_.WordSoDelta, index, -1);
+  if (index >= 0) {
+    const std::string oldLower = LowerCaseWord(oldWord);
+    const std::string newLower = LowerCaseWord(newWord);
+    if (!RuleUsed) {
+      const std::string dic = LowerCaseWord(dic_.ZuvWords[index]);
+      if (oldLower == dic) {
+        AddTo(dic_.WordWasSo, index, 1);
+        if (newLower != dic) AddTo(dic_.WordSoDelta, index, -1);
+      } else {
+        AddTo(dic_.WordWasNotSo, index, 1);
+        if (newLower == dic) AddTo(dic_.WordSoDelta, index, 1);
+      }
     } else {
-      AddTo(dic_.WordWasNotSo, index, 1);
-      if (newLower == dic) AddTo(dic_.WordSoDelta, index, 1);
-    }
-  } else if (index >= 0) {
-    const std::string stem = LowerCaseWord(dic_.RuleBodies[index]);
-    if (Contains(oldLower, stem)) {
-      AddTo(dic_.RuleWasSo, index, 1);
-      if (!Contains(newLower, stem)) AddTo(dic_.RuleSoDelta, index, -1);
-    } else {
-      AddTo(dic_.RuleWasNotSo, index, 1);
-      if (Contains(newLower, stem)) AddTo(dic_.RuleSoDelta, index, 1);
+      const std::string stem = LowerCaseWord(dic_.RuleBodies[index]);
+      if (Contains(oldLower, stem)) {
+        AddTo(dic_.RuleWasSo, index, 1);
+        if (!Contains(newLower, stem)) AddTo(dic_.RuleSoDelta, index, -1);
+      } else {
+        AddTo(dic_.RuleWasNotSo, index, 1);
+        if (Contains(newLower, stem)) AddTo(dic_.RuleSoDelta, index, 1);
+      }
     }
   }
 

@@ -26,6 +26,11 @@ int CutAtBinary(const std::string& line, int startCol, bool& binaryEnd) {
   return p - 1;
 }
 
+// The separator handed on with a word: only the word window reads it.
+std::string TakenSeparator(const std::string& sep) {
+  return EngineOptions.CombiWords1 ? CollapseBlanks(sep) : std::string();
+}
+
 int64_t SteadyMilliseconds() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -43,6 +48,7 @@ void TZuvEngine::ScanText(int startLine, int startCol) {
   ShowRunSummary();
   host_.ShowEditorBusy();
 
+  SyncIndexes();
   bool stop = false;
   bool binaryEnd = false;
   combiLogFailed_ = false;
@@ -56,22 +62,33 @@ void TZuvEngine::ScanText(int startLine, int startCol) {
     const std::string line = editor_.Line(i);
     const int lastCol = EngineOptions.FBFormat1 ? CutAtBinary(line, startCol, binaryEnd)
                                                 : static_cast<int>(line.size());
-    for (int p = startCol; p <= lastCol; ++p) {
+    // Runs of letters and of other characters are appended whole.
+    auto runEnd = [&](int p, bool letters) {
+      while (p <= lastCol && IsRussianLetter(static_cast<unsigned char>(line[p - 1])) == letters)
+        ++p;
+      return p;
+    };
+    for (int p = startCol; p <= lastCol;) {
       const char c = line[p - 1];
       if (IsRussianLetter(static_cast<unsigned char>(c))) {
-        word += c;
+        const int end = runEnd(p, true);
+        word.append(line, p - 1, end - p);
+        p = end;
       } else if (!word.empty()) {
-        TakeWord(i, p, CollapseBlanks(sep), word, stop);
+        TakeWord(i, p, TakenSeparator(sep), word, stop);
         word.clear();
         sep.assign(1, c);
+        ++p;
         if (stop) break;
       } else {
-        sep += c;
+        const int end = runEnd(p, false);
+        sep.append(line, p - 1, end - p);
+        p = end;
       }
     }
     if (!stop && !word.empty()) {
       // A line break right after a word counts as one blank.
-      TakeWord(i, lastCol + 1, CollapseBlanks(sep), word, stop);
+      TakeWord(i, lastCol + 1, TakenSeparator(sep), word, stop);
       word.clear();
       sep.assign(1, ' ');
     }
@@ -96,6 +113,7 @@ void TZuvEngine::ScanText(int startLine, int startCol) {
     }
   }
 
+  indexed_ = false;
   editor_.FlushEdits();
   host_.HideEditorBusy();
   ShowRunSummary();

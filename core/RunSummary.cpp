@@ -23,30 +23,54 @@ long long Speed(int count, int64_t elapsedMs) {
   return RoundHalfToEven(count * kMsPerSecond / static_cast<double>(elapsedMs));
 }
 
-std::string FixedTwoDecimals(double value, char separator) {
+void AppendFixedTwoDecimals(std::string& out, double value, char separator) {
   char buffer[64];
   const auto end =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-  std::string text(buffer, end.ptr);
-  for (char& c : text)
-    if (c == '.') c = separator;
-  return text;
+  for (char* c = buffer; c != end.ptr; ++c)
+    if (*c == '.') *c = separator;
+  out.append(buffer, end.ptr);
+}
+
+void AppendNumber(std::string& out, long long value) {
+  char buffer[24];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, end.ptr);
 }
 
 }  // namespace
 
+// Built in one buffer: the summary is rebuilt after every changed letter.
 std::string FormatRunSummary(const TRunCounts& counts, bool collectMode, int64_t elapsedMs,
                              int64_t timeMs, char decimalSeparator) {
-  const std::string seconds = FixedTwoDecimals(timeMs / kMsPerSecond, decimalSeparator);
-  if (collectMode)
-    return "Найдено новых Ё: " + std::to_string(counts.NewZuvCount) + "; время: " + seconds +
-           " с; скорость: " + std::to_string(Speed(counts.NewZuvCount, elapsedMs)) + " Ё/с";
-  return "Новых \"Ё/Е\": " + std::to_string(counts.NewZuvCount) + "/" +
-         std::to_string(counts.NewYeCount) + " (в т.ч. с запросом " +
-         std::to_string(counts.AskedZuvCount) + "/" + std::to_string(counts.AskedYeCount) +
-         "); словосочетаний: " + std::to_string(counts.CombiDecisionCount) + "; время: " + seconds +
-         " с; скорость: " +
-         std::to_string(Speed(counts.NewZuvCount + counts.NewYeCount, elapsedMs)) + " замен/с";
+  std::string out;
+  out.reserve(160);
+  if (collectMode) {
+    out += "Найдено новых Ё: ";
+    AppendNumber(out, counts.NewZuvCount);
+    out += "; время: ";
+    AppendFixedTwoDecimals(out, timeMs / kMsPerSecond, decimalSeparator);
+    out += " с; скорость: ";
+    AppendNumber(out, Speed(counts.NewZuvCount, elapsedMs));
+    out += " Ё/с";
+    return out;
+  }
+  out += "Новых \"Ё/Е\": ";
+  AppendNumber(out, counts.NewZuvCount);
+  out += '/';
+  AppendNumber(out, counts.NewYeCount);
+  out += " (в т.ч. с запросом ";
+  AppendNumber(out, counts.AskedZuvCount);
+  out += '/';
+  AppendNumber(out, counts.AskedYeCount);
+  out += "); словосочетаний: ";
+  AppendNumber(out, counts.CombiDecisionCount);
+  out += "; время: ";
+  AppendFixedTwoDecimals(out, timeMs / kMsPerSecond, decimalSeparator);
+  out += " с; скорость: ";
+  AppendNumber(out, Speed(counts.NewZuvCount + counts.NewYeCount, elapsedMs));
+  out += " замен/с";
+  return out;
 }
 
 char SystemDecimalSeparator() {

@@ -177,13 +177,13 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
   }
 
   TLoadHost loadHost;
-  TDic masterDic;
-  if (!LoadDictionary(args.Get("dict"), masterDic, loadHost)) return 1;
-  TCombiWordsDic masterCombi;
+  TDic dic;
+  if (!LoadDictionary(args.Get("dict"), dic, loadHost)) return 1;
+  TCombiWordsDic combi;
   if (args.Has("combi")) {
     std::string file = args.Get("combi");
-    ReadCombiDic(masterCombi, file, loadHost);
-    if (file.empty() || masterCombi.Count() == 0) {
+    ReadCombiDic(combi, file, loadHost);
+    if (file.empty() || combi.Count() == 0) {
       PrintProblem("no combinations loaded from " + args.Get("combi"));
       return 1;
     }
@@ -215,6 +215,11 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
     pane = std::make_unique<TMemoryPane>();
   }
 
+  // One engine for every run, as the main window keeps one: the first run also pays for
+  // what the engine prepares once per dictionary.
+  TBenchHost host(*pane, truth);
+  if (app) host.EscapePoll = [] { return EscapePressed(); };
+  TZuvEngine engine(*pane, host, dic, combi);
   std::vector<double> seconds, loadSeconds;
   TRunFigures run;
   for (int r = 1; r <= runs; ++r) {
@@ -223,18 +228,16 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
     if (app) QCoreApplication::processEvents();
     run.LoadSeconds = load.Seconds();
 
-    TDic dic = masterDic;
-    TCombiWordsDic combi = masterCombi;
-    TBenchHost host(*pane, truth);
-    if (app) host.EscapePoll = [] { return EscapePressed(); };
-    TZuvEngine engine(*pane, host, dic, combi);
+    const int lettersBefore = engine.NewZuvCount + engine.NewYeCount;
+    const int questionsBefore = host.Questions;
     const TStopwatch pass;
     engine.ScanText(0, 1);
     run.Seconds = pass.Seconds();
-    run.ReplacedLetters = engine.NewZuvCount + engine.NewYeCount;
-    run.Questions = host.Questions;
+    run.ReplacedLetters = engine.NewZuvCount + engine.NewYeCount - lettersBefore;
+    run.Questions = host.Questions - questionsBefore;
     for (const std::string& error : host.Errors)
       PrintProblem(error);
+    host.Errors.clear();
     if (app) QCoreApplication::processEvents();
     seconds.push_back(run.Seconds);
     loadSeconds.push_back(run.LoadSeconds);
