@@ -342,7 +342,7 @@ class TRtfParser {
     } else if (word == "f") {
       state_.Font = param;
     } else if (word == "fs") {
-      state_.HalfPoints = param > 0 ? param : kDefaultHalfPoints;
+      state_.HalfPoints = param > 0 ? std::min(param, 2 * kMaxPoints) : kDefaultHalfPoints;
     } else if (word == "b") {
       state_.Bold = on;
     } else if (word == "i") {
@@ -503,7 +503,7 @@ class TRtfParser {
     TCharFormat f;
     f.Color = TableColor(state_.Color, clBlack);
     f.BackColor = TableColor(state_.Highlight, TableColor(state_.Shading, clNone));
-    f.Size = std::clamp((state_.HalfPoints + 1) / 2, 1, kMaxPoints);
+    f.Size = (state_.HalfPoints + 1) / 2;
     if (const TFont* font = CurrentFont()) f.Name = font->Name;
     f.Bold = state_.Bold;
     f.Italic = state_.Italic;

@@ -116,6 +116,29 @@ TEST(RtfFixtures, ConverterFile) {
                        {" текстом и числом 125 лет.", body}});
 }
 
+// What our writer wrote for this text, opened and saved again by LibreOffice 7.4.
+TEST(RtfFixtures, OurFileSavedAgainByAWordProcessor) {
+  TCharFormat base;
+  base.Name = "Courier New";
+  base.Size = 10;
+  const TRichText ours{
+      {{"Ёлка и ещё: «кавычки» — №5\r\n", base},
+       {"жирное синее",
+        With(base, [](TCharFormat& f) { f.Bold = true, f.Color = clBlue, f.Size = 14; })},
+       {" фон\tтаб", With(base, [](TCharFormat& f) { f.BackColor = clAqua, f.Italic = true; })},
+       {"\r\nпоследняя {скобки} \\ строка", base}}};
+  const TRichText resaved = ReadFixture("libreoffice-resaved.rtf");
+  EXPECT_EQ(WholeText(resaved), WholeText(ours) + "\r\n");
+  // Its paragraph marks take the paragraph's font; every other character keeps its format.
+  const std::string text = WholeText(ours);
+  const auto expected = FormatPerChar(ours);
+  const auto got = FormatPerChar(resaved);
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] != '\r' && text[i] != '\n') {
+      EXPECT_EQ(got[i], expected[i]) << i;
+    }
+}
+
 TEST(RtfReader, NotRtfIsLeftToThePlainTextReader) {
   EXPECT_FALSE(ReadRtf("").has_value());
   EXPECT_FALSE(ReadRtf("Просто текст {\\rtf1}").has_value());
@@ -211,6 +234,17 @@ TEST(RtfReader, FontNames) {
   EXPECT_EQ(FormatOf(rich, "x").Name, "Аriаl;1");  // control characters dropped, "\\'3b" kept
   EXPECT_EQ(FormatOf(rich, "y").Name, "B");        // a name the group ends without ";"
   EXPECT_EQ(FormatOf(rich, "z").Name, "Аriаl;1");  // an unknown font is the default one
+}
+
+TEST(RtfReader, HugeNumbersAreClamped) {
+  const TRichText rich = Read(
+      "{\\rtf1{\\colortbl;\\red99999\\green-5\\blue256;}\\fs2147483647\\cf1\\uc99999999999 "
+      "a\\f-2147483648\\highlight-1\\u99999\\u-99999 b}");
+  EXPECT_EQ(WholeText(rich), "a?");  // the second "\\u" is the first one's fallback
+  TCharFormat f;
+  f.Size = 1638;
+  f.Color = 0xFF00FF;
+  EXPECT_EQ(FormatOf(rich, "a"), f);
 }
 
 TEST(RtfReader, DeepAndUnbalancedGroupsDoNotBreakIt) {
