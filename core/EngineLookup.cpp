@@ -20,7 +20,7 @@ TLookupResult TZuvEngine::LookupWord(std::string_view key) {
       found.Ask = dic_.WordAsk[i] != 0;
       found.Choice = found.Ask ? int{dic_.WordAnswer[i]} : int{lcZuv};
     }
-  } else {
+  } else if (dic_.RuleCount() > 0) {  // without rules nothing fits: found stays empty
     // A stem written with a capital fits only words that begin with one.
     const std::string firstKept = KeepFirstLowerRest(key);
     found = MatchRule(firstKept);

@@ -57,6 +57,7 @@ TMemoryPane::FormatId TMemoryPane::Intern(const TCharFormat& format) const {
 // --- line lengths -------------------------------------------------------------------------
 
 void TMemoryPane::RebuildLengths() {
+  hintLine_ = -1;
   const int n = static_cast<int>(lines_.size());
   tree_.assign(n + 1, 0);
   for (int i = 1; i <= n; ++i) {
@@ -67,11 +68,14 @@ void TMemoryPane::RebuildLengths() {
 }
 
 void TMemoryPane::AddLength(int line, int delta) {
+  if (delta == 0) return;
+  hintLine_ = -1;
   for (int i = line + 1; i < static_cast<int>(tree_.size()); i += i & -i)
     tree_[i] += delta;
 }
 
 int TMemoryPane::StartOf(int line) const {
+  if (line == hintLine_) return hintStart_;
   int sum = 0;
   for (int i = line; i > 0; i -= i & -i)
     sum += tree_[i];
@@ -79,6 +83,16 @@ int TMemoryPane::StartOf(int line) const {
 }
 
 int TMemoryPane::LineAtOffset(int offset) const {
+  if (hintLine_ >= 0 && offset >= hintStart_ &&
+      offset < hintStart_ + static_cast<int>(lines_[hintLine_].text.size()) + 2)
+    return hintLine_;
+  const int line = LineByDescent(offset);
+  hintStart_ = StartOf(line);
+  hintLine_ = line;
+  return line;
+}
+
+int TMemoryPane::LineByDescent(int offset) const {
   // Fenwick descent: the number of whole lines whose end lies at or before the offset.
   const int n = static_cast<int>(lines_.size());
   int k = 0;
@@ -163,12 +177,18 @@ void TMemoryPane::SetSelBackColor(TColor color) {
 }
 
 void TMemoryPane::ApplyFormat(int from, int to, const TCharFormat& format, unsigned mask) {
+  // A selection mostly holds one format: the last one changed is kept at hand, and the
+  // map is filled only when there are more.
+  std::optional<std::pair<FormatId, FormatId>> last;
   std::unordered_map<FormatId, FormatId> changed;
   auto change = [&](FormatId id) {
+    if (last && last->first == id) return last->second;
     auto it = changed.find(id);
-    if (it == changed.end())
-      it = changed.emplace(id, Intern(Merge(formats_[id], format, mask))).first;
-    return it->second;
+    const FormatId to =
+        it != changed.end() ? it->second : Intern(Merge(formats_[id], format, mask));
+    if (last) changed.emplace(last->first, last->second);
+    last.emplace(id, to);
+    return to;
   };
   const TPlace a = PlaceOf(from);
   const TPlace b = PlaceOf(to);
@@ -248,9 +268,17 @@ void TMemoryPane::SetSelText(std::string_view text) {
 }
 
 int TMemoryPane::Replace(int from, int to, std::string_view text, FormatId format) {
-  const std::vector<std::string_view> pieces = SplitAtBreaks(text);
   const TPlace a = PlaceOf(from);
   const TPlace b = PlaceOf(to);
+  if (a.line == b.line && text.find_first_of("\r\n") == std::string_view::npos &&
+      static_cast<int>(text.size()) == b.col - a.col) {
+    // A letter rewritten in place, as the pass does it: nothing moves.
+    TPaneLine& line = lines_[a.line];
+    line.text.replace(a.col, text.size(), text);
+    std::fill(line.formats.begin() + a.col, line.formats.begin() + b.col, format);
+    return from + static_cast<int>(text.size());
+  }
+  const std::vector<std::string_view> pieces = SplitAtBreaks(text);
   int inserted = 0;
   for (std::string_view piece : pieces)
     inserted += static_cast<int>(piece.size()) + 2;

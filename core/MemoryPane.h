@@ -77,11 +77,16 @@ class TMemoryPane : public TEditorPane {
 
   void RebuildLengths();
   void AddLength(int line, int delta);
-  int StartOf(int line) const;         // sum of (length + 2) of the lines before
-  int LineAtOffset(int offset) const;  // last line whose start is <= offset
+  int StartOf(int line) const;          // sum of (length + 2) of the lines before
+  int LineAtOffset(int offset) const;   // last line whose start is <= offset
+  int LineByDescent(int offset) const;  // the same, without the hint
 
   std::vector<TPaneLine> lines_;
   std::vector<int> tree_;  // Fenwick tree over length + 2 of each line
+  // The line last found and its start: a pass asks about one line many times in a row.
+  // Dropped whenever a line's length changes.
+  mutable int hintLine_ = -1;
+  mutable int hintStart_ = 0;
   // Every format in use, by id; interning is no change of the pane's contents.
   mutable std::vector<TCharFormat> formats_;
   struct TFormatLess {
