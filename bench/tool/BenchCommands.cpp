@@ -139,6 +139,7 @@ TTruthDifferences CompareWithTruth(const std::string& result, const std::string&
 struct TRunFigures {
   double Seconds = 0;
   double LoadSeconds = 0;
+  double PollSeconds = 0;  // of Seconds, in the Escape poll (Qt: closing edits, layout, paint)
   int ReplacedLetters = 0;
   int Questions = 0;
 };
@@ -148,9 +149,10 @@ void PrintRestoreLine(const char* label, const std::string& pane, size_t bytes, 
   const double seconds = run.Seconds > 0 ? run.Seconds : 1e-9;
   std::printf(
       "%s pane=%s bytes=%zu words=%d seconds=%.4f mb_per_s=%.2f words_per_s=%.0f "
-      "replaced_letters=%d questions=%d peak_rss_mb=%.1f load_seconds=%.4f\n",
+      "replaced_letters=%d questions=%d peak_rss_mb=%.1f load_seconds=%.4f poll_seconds=%.4f\n",
       label, pane.c_str(), bytes, words, run.Seconds, static_cast<double>(bytes) / 1e6 / seconds,
-      words / seconds, run.ReplacedLetters, run.Questions, PeakRssMb(), run.LoadSeconds);
+      words / seconds, run.ReplacedLetters, run.Questions, PeakRssMb(), run.LoadSeconds,
+      run.PollSeconds);
   std::fflush(stdout);
 }
 
@@ -171,8 +173,8 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
   int runs = 1;
   if (!Require(args, {"dict", "text"}) || !ReadRuns(args, runs)) return 2;
   const std::string paneName = args.Get("pane", "memory");
-  if (paneName != "memory" && paneName != "qt") {
-    PrintProblem("--pane is memory or qt");
+  if (paneName != "memory" && paneName != "qt" && paneName != "qt-hidden") {
+    PrintProblem("--pane is memory, qt or qt-hidden");
     return 2;
   }
 
@@ -203,13 +205,14 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
 
   std::unique_ptr<QApplication> app;
   std::unique_ptr<TEditorPane> pane;
-  if (paneName == "qt") {
+  if (paneName != "memory") {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     app = std::make_unique<QApplication>(argc, argv);
     auto edit = std::make_unique<TRichEdit>();
-    // Shown, as in the main window, so that layout and repainting cost what they cost there.
+    // Shown, as in the main window, so that layout and repainting cost what they cost there;
+    // hidden, the pane's own work alone.
     edit->resize(1000, 700);
-    edit->show();
+    if (paneName == "qt") edit->show();
     pane = std::move(edit);
   } else {
     pane = std::make_unique<TMemoryPane>();
@@ -218,9 +221,17 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
   // One engine for every run, as the main window keeps one: the first run also pays for
   // what the engine prepares once per dictionary.
   TBenchHost host(*pane, truth);
-  if (app) host.EscapePoll = [] { return EscapePressed(); };
+  double pollSeconds = 0;
+  if (app) {
+    host.EscapePoll = [&pollSeconds] {
+      const TStopwatch poll;
+      const bool pressed = EscapePressed();
+      pollSeconds += poll.Seconds();
+      return pressed;
+    };
+  }
   TZuvEngine engine(*pane, host, dic, combi);
-  std::vector<double> seconds, loadSeconds;
+  std::vector<double> seconds, loadSeconds, pollSecondsOfRuns;
   TRunFigures run;
   for (int r = 1; r <= runs; ++r) {
     const TStopwatch load;
@@ -230,9 +241,11 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
 
     const int lettersBefore = engine.NewZuvCount + engine.NewYeCount;
     const int questionsBefore = host.Questions;
+    pollSeconds = 0;
     const TStopwatch pass;
     engine.ScanText(0, 1);
     run.Seconds = pass.Seconds();
+    run.PollSeconds = pollSeconds;
     run.ReplacedLetters = engine.NewZuvCount + engine.NewYeCount - lettersBefore;
     run.Questions = host.Questions - questionsBefore;
     for (const std::string& error : host.Errors)
@@ -241,10 +254,12 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
     if (app) QCoreApplication::processEvents();
     seconds.push_back(run.Seconds);
     loadSeconds.push_back(run.LoadSeconds);
+    pollSecondsOfRuns.push_back(run.PollSeconds);
     PrintRestoreLine(("run " + std::to_string(r) + ":").c_str(), paneName, text.size(), words, run);
   }
   run.Seconds = Median(seconds);
   run.LoadSeconds = Median(loadSeconds);
+  run.PollSeconds = Median(pollSecondsOfRuns);
   PrintRestoreLine("median:", paneName, text.size(), words, run);
 
   const std::string result = pane->Text();

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage:\n"
-    "  zuv-bench restore --dict FILE --text FILE [--combi FILE] [--pane memory|qt]\n"
+    "  zuv-bench restore --dict FILE --text FILE [--combi FILE] [--pane memory|qt|qt-hidden]\n"
     "                    [--out FILE] [--runs N] [--answers-from TRUTH]\n"
     "  zuv-bench load --dict FILE [--runs N]\n"
     "  zuv-bench text --dict FILE --mb N [--seed S] [--dict-percent P] --truth FILE\n"
