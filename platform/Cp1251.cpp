@@ -51,6 +51,8 @@ char16_t Cp1251ToUnicode(unsigned char byte) {
 
 char UnicodeToCp1251(char16_t unit) {
   if (unit < 0x80) return static_cast<char>(unit);
+  // А-я, nearly every letter of a Russian text, lie in one run of the table.
+  if (unit >= 0x0410 && unit <= 0x044F) return static_cast<char>(0xC0 + (unit - 0x0410));
   const auto& map = FromUnicodeMap();
   const auto it = map.find(unit);
   return it == map.end() ? '?' : it->second;

@@ -153,7 +153,11 @@ std::string TRichEdit::Line(int i) const {
 int TRichEdit::LineIndex(int i) const {
   if (i == -1) return OffsetOfBlock(BlockOfOffset(SelStart()));
   if (i < 0 || i >= document()->blockCount()) return -1;
-  return OffsetOfBlock(i);
+  if (i != cachedIndexLine_) {
+    cachedIndex_ = OffsetOfBlock(i);
+    cachedIndexLine_ = i;
+  }
+  return cachedIndex_;
 }
 
 int TRichEdit::LineFromChar(int offset) const {
@@ -275,6 +279,7 @@ int TRichEdit::SelStart() const {
 }
 
 int TRichEdit::SelLength() const {
+  if (!sel_.hasSelection()) return 0;
   return FromQt(sel_.selectionEnd()) - FromQt(sel_.selectionStart());
 }
 
@@ -489,6 +494,7 @@ void TRichEdit::keyPressEvent(QKeyEvent* e) {
 
 void TRichEdit::OnUserContentsChange() {
   cachedLine_ = -1;
+  cachedIndexLine_ = -1;
   if (flushing_) return;  // the pane's own edits, already reported
   modified_ = true;
   if (OnChange) OnChange();
@@ -517,6 +523,7 @@ QTextCursor& TRichEdit::EditCursor() {
 
 void TRichEdit::Edited() {
   cachedLine_ = -1;
+  cachedIndexLine_ = -1;
   modified_ = true;
   if (OnChange) OnChange();
 }

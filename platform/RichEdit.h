@@ -135,6 +135,9 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   mutable int hintBlock_ = 0;
   mutable int cachedLine_ = -1;  // one converted line, dropped on any change
   mutable std::string cachedText_;
+  // One line's start offset (a pass asks for it once per word), dropped on any change.
+  mutable int cachedIndexLine_ = -1;
+  mutable int cachedIndex_ = 0;
 };
 
 }  // namespace zuv
