@@ -22,11 +22,21 @@ std::set<TRichEdit*>& PendingPanes() {
 }
 
 // Windows-1251 text with CR LF, CR or LF breaks -> Qt text whose breaks make blocks.
+// One pass, in place: a whole text file goes through here when it is opened.
 QString ToQtText(std::string_view text) {
-  QString out = ToQString(text);
-  out.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
-  out.replace(QLatin1Char('\r'), QChar::ParagraphSeparator);
-  out.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+  QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  QChar* d = out.data();
+  qsizetype n = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b == '\r' || b == '\n') {
+      if (b == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      d[n++] = QChar::ParagraphSeparator;
+    } else {
+      d[n++] = QChar(Cp1251ToUnicode(b));
+    }
+  }
+  out.truncate(n);
   return out;
 }
 
@@ -344,20 +354,26 @@ void TRichEdit::ScrollCaret() {
 
 // --- whole text -----------------------------------------------------------------------------
 
+// Without a copy of the text into runs: a text file may be large.
 void TRichEdit::SetText(std::string_view text) {
-  TRichText rich;
-  rich.Runs.push_back({std::string(text), defaultFormat_});
-  SetRichText(rich);
+  ReplaceDocument(defaultFormat_,
+                  [&] { EditCursor().insertText(ToQtText(text), ToQtFormat(defaultFormat_)); });
 }
 
 void TRichEdit::SetRichText(const TRichText& text) {
+  ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format,
+                  [&] { InsertRuns(text, std::nullopt); });
+}
+
+void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat,
+                                const std::function<void()>& insert) {
   const int oldStart = SelStart();
   const int oldLength = SelLength();
   QTextCursor& c = EditCursor();
   c.select(QTextCursor::Document);
   c.removeSelectedText();
-  c.setBlockCharFormat(ToQtFormat(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format));
-  InsertRuns(text, std::nullopt);
+  c.setBlockCharFormat(ToQtFormat(firstFormat));
+  insert();
   sel_.setPosition(0);
   caretFormat_.reset();
   Edited();

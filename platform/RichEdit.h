@@ -117,6 +117,8 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void SelectionMoved(int oldStart, int oldLength);
   void MarkPending();
   void InsertRuns(const TRichText& text, const std::optional<QTextCharFormat>& format);
+  // Empties the document, gives its first block the format and lets insert fill it.
+  void ReplaceDocument(const TCharFormat& firstFormat, const std::function<void()>& insert);
   void OnUserContentsChange();
   void OnUserSelectionChange();
   bool MayUserInsert(int length) const;
