@@ -1,0 +1,41 @@
+#include "editor/AnswerHotKeys.h"
+
+#include <QPushButton>
+
+namespace zuv {
+
+QChar HotKeyOf(const QString& caption) {
+  const qsizetype amp = caption.indexOf(u'&');
+  return amp >= 0 && amp + 1 < caption.size() ? caption[amp + 1] : QChar();
+}
+
+QString WithHotKey(const QString& caption, QChar key) {
+  QString result = caption;
+  const qsizetype amp = result.indexOf(u'&');
+  if (amp >= 0 && amp + 1 < result.size()) result[amp + 1] = key;
+  return result;
+}
+
+QString WithoutAccelMarks(const QString& caption) {
+  QString shown;
+  shown.reserve(caption.size());
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    // "&&" shows one "&".
+    if (caption[i] == u'&' && ++i == caption.size()) break;
+    shown += caption[i];
+  }
+  return shown;
+}
+
+bool ClickButtonOfHotKey(std::initializer_list<QPushButton*> buttons, QChar key) {
+  for (QPushButton* button : buttons) {
+    const QChar hotKey = HotKeyOf(button->text());
+    if (!hotKey.isNull() && hotKey.toUpper() == key.toUpper() && button->isEnabled()) {
+      button->click();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace zuv
