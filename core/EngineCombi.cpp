@@ -1,20 +1,29 @@
 // Combination analysis of the word window's oldest word: the phrases that begin with it (or
 // with the separator before it) are looked up in the combination dictionary, and a find
 // fixes е or ё for each word of the combination.
+#include <algorithm>
+
 #include "core/Engine.h"
 #include "core/Letters.h"
 
 namespace zuv {
 namespace {
 
-// Without leading and trailing blanks and control characters.
+// Without leading and trailing blanks and control characters; cut in place, no copy.
 std::string Trim(std::string text) {
   size_t first = 0, last = text.size();
   while (first < last && static_cast<unsigned char>(text[first]) <= ' ')
     ++first;
   while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ')
     --last;
-  return text.substr(first, last - first);
+  text.erase(last);
+  text.erase(0, first);
+  return text;
+}
+
+bool HasAsciiDigit(std::string_view text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return IsAsciiDigit(static_cast<unsigned char>(c)); });
 }
 
 }  // namespace
@@ -75,11 +84,9 @@ int TZuvEngine::FindCombination(TStringBuffer& candidates, TIntegerBuffer& verdi
   // Item 0, the bare word, is never looked up.
   for (int j = candidates.Count() - 1; j >= 1 && idx < 0; --j) {
     idx = FindCombiWordForm(candidates[j]);
-    if (idx < 0) {
-      // Without digits the marker form is the phrase itself, already searched.
-      const std::string marked = DigitsToMarker(candidates[j]);
-      if (marked != candidates[j]) idx = FindCombiWordForm(marked);
-    }
+    // Without digits the marker form is the phrase itself, already searched.
+    if (idx < 0 && HasAsciiDigit(candidates[j]))
+      idx = FindCombiWordForm(DigitsToMarker(candidates[j]));
   }
   if (idx < 0) return -1;
   LastCombiIndex = idx;

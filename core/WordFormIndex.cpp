@@ -61,15 +61,27 @@ int TWordFormIndex::FindSorted(std::string_view key) const {
 }
 
 int TWordFormIndex::FindWordForm(std::string_view word) const {
+  if (word.empty()) return FindSorted(word);
   // The first-letter-kept form, then the all-lower one; they differ only in the first
-  // letter, and when that is no capital the second search would repeat the first.
-  std::string form = KeepFirstLowerRest(word);
-  const int first = FindSorted(form);
-  if (first >= 0 || form.empty()) return first;
+  // letter, and when that is no capital the second search would repeat the first. Built
+  // on the stack: phrases of the word window are often longer than a short string holds.
+  char local[128];
+  std::string large;
+  char* form = local;
+  if (word.size() > sizeof local) {
+    large.resize(word.size());
+    form = large.data();
+  }
+  form[0] = word[0];
+  for (size_t i = 1; i < word.size(); ++i)
+    form[i] = static_cast<char>(LowerChar(static_cast<unsigned char>(word[i])));
+  const std::string_view view(form, word.size());
+  const int first = FindSorted(view);
+  if (first >= 0) return first;
   const char lower = static_cast<char>(LowerChar(static_cast<unsigned char>(form[0])));
   if (lower == form[0]) return -1;
   form[0] = lower;
-  return FindSorted(form);
+  return FindSorted(view);
 }
 
 }  // namespace zuv
