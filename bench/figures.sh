@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs every measurement of bench/README.md and prints its lines. Usage:
+#   bench/figures.sh [BUILD_DIR]      (default: build; the build must be a Release build)
+# Texts are generated into a temporary folder and removed afterwards.
+set -euo pipefail
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bin="${1:-$top/build}/bin"
+dict="$bin/zuv.dat"
+combi="$top/bench/data/combi.dat"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+echo "== machine"
+nproc
+uptime
+for mb in 2 5 10 20; do
+  "$bin/zuv-bench" text --dict "$dict" --mb "$mb" --seed "$mb" \
+    --truth "$work/truth$mb.txt" --out "$work/text$mb.txt"
+done
+
+echo "== dictionary load"
+"$bin/zuv-bench" load --dict "$dict" --runs 11 | tail -1
+
+echo "== pass, 20 MB"
+"$bin/zuv-bench" restore --dict "$dict" --text "$work/text20.txt" --runs 5 | tail -1
+"$bin/zuv-bench" restore --dict "$dict" --text "$work/text20.txt" --combi "$combi" --runs 3 | tail -1
+"$bin/zuv-bench" restore --dict "$dict" --text "$work/text20.txt" --pane qt-hidden --runs 3 \
+  2>/dev/null | tail -1
+"$bin/zuv-bench" restore --dict "$dict" --text "$work/text20.txt" --pane qt --runs 1 \
+  2>/dev/null | tail -1
+
+echo "== growth with the text"
+for mb in 2 5 10 20; do
+  for pane in memory qt-hidden qt; do
+    "$bin/zuv-bench" restore --dict "$dict" --text "$work/text$mb.txt" --pane "$pane" \
+      2>/dev/null | tail -1
+  done
+done
+
+echo "== quality: questions answered from the true text"
+"$bin/zuv-bench" restore --dict "$dict" --text "$work/text2.txt" --answers-from "$work/truth2.txt" \
+  --combi "$combi" | tail -2
+
+echo "== Google Benchmark"
+"$bin/zuv_benchmarks" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+  --benchmark_filter='CompareWords|FindWordForm|IndexBuild|MatchRule|PassDelivered|Baseline' \
+  2>&1 | grep -E 'median|Load'
