@@ -240,7 +240,7 @@ void TMainForm::dropEvent(QDropEvent* event) {
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   // Files dropped on the text open it, as on the rest of the window; other drops (text)
   // stay the pane's own.
-  if (watched == Editor->viewport()) {
+  if (watched == Editor || watched == Editor->viewport()) {
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
       auto* drag = static_cast<QDragMoveEvent*>(event);
       if (!FirstDroppedFile(drag->mimeData()).empty()) {

@@ -121,8 +121,8 @@ void TSettingsFile::LoadSettings() {
   DictionaryFile = ExpandFromProgramDir(ini.ReadString(kZuv, "Dictionary", "zuv.dat"));
   CombiDictionaryFile = ExpandFromProgramDir(ini.ReadString(kZuv, "CombiDictionary", ""));
   m.LastFile1->setChecked(ini.ReadBool(kZuv, "RecallLastFile", true));
-  LinesBelow = ReadIntegerIn(ini, kZuv, "LinesBelow", LinesBelow, 0, kMaxLinesBelow);
-  ContextAddLetters = ReadIntegerIn(ini, kZuv, "ContextAddLetters", ContextAddLetters,
+  LinesBelow = ReadIntegerIn(ini, kZuv, "LinesBelow", kDefaultLinesBelow, 0, kMaxLinesBelow);
+  ContextAddLetters = ReadIntegerIn(ini, kZuv, "ContextAddLetters", kDefaultContextAddLetters,
                                     kMinContextAddLetters, kMaxContextAddLetters);
   TDicEditForm& dicEdit = *form_.Windows.DicEditForm;
   dicEdit.InsertLog1->setChecked(ini.ReadBool(kEditor, "InsertLog", false));

@@ -28,6 +28,8 @@ class WindowTest : public ::testing::Test {
   ~WindowTest() override { windows.reset(); }
 
   std::string Path(const char* name) const { return dir.Path(name); }
+  // A small main dictionary in the program directory: "всё" asked, "ещё" not.
+  void PutDictionary() { PutFile("zuv.dat", "всё?\r\nещё\r\n"); }
   void PutFile(const char* name, const std::string& bytes) { PutFileBytes(Path(name), bytes); }
 
   // Starts the program with these parameters and waits for its first idle moment.

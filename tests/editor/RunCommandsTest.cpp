@@ -1,0 +1,185 @@
+// The restoration commands in the window: a pass with questions in the dialog, the options,
+// collecting, the statistics reset, and the enabling of the commands.
+#include <QAction>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "core/DicLoader.h"
+#include "core/EngineOptions.h"
+#include "dicedit/DicEditForm.h"
+#include "editor/RunCommands.h"
+#include "tests/editor/WindowFixture.h"
+
+namespace zuv {
+namespace {
+
+class RunCommandsTest : public WindowTest {
+ protected:
+  void StartWith(const std::string& text) {
+    PutDictionary();
+    PutFile("text.txt", text);
+    Start({Path("text.txt")});
+  }
+  // Runs a menu command, answering every question with the given button.
+  std::vector<std::string> RunAnswering(QAction* command, QPushButton* TAskForm::*button) {
+    std::vector<std::string> asked;
+    AnsweringQuestions(
+        [&](TAskForm& ask) {
+          asked.push_back(FromQString(ask.bYe->text()) + "|" + FromQString(ask.bZuv->text()));
+          (ask.*button)->click();
+        },
+        [&] { command->trigger(); });
+    return asked;
+  }
+};
+
+TEST_F(RunCommandsTest, APassAsksInTheDialogAndMarksWhatItChanged) {
+  StartWith("все еще\r\nи все\r\n");
+  const auto asked = RunAnswering(Menu().ZuvBegin1, &TAskForm::bZuv);
+  EXPECT_EQ(asked, (std::vector<std::string>{"все (&1)|всё (&2)", "все (&1)|всё (&2)"}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"всё ещё", "и всё"}));
+  EXPECT_EQ(Editor().CharFormatAt(2).Color, clBlue);
+  EXPECT_EQ(Editor().CharFormatAt(1).Color, clBlack);
+  EXPECT_EQ(Main().StatusText().rfind(
+                "Новых \"Ё/Е\": 3/0 (в т.ч. с запросом 2/0); словосочетаний: 0;", 0),
+            0u)
+      << Main().StatusText();
+  EXPECT_TRUE(Main().IsModified());
+  EXPECT_TRUE(Menu().ClearStat1->isEnabled());
+  EXPECT_FALSE(Main().Busy);
+  EXPECT_FALSE(Editor().isReadOnly());
+
+  Menu().ClearStat1->trigger();
+  EXPECT_EQ(Main().StatusText(), "");
+  EXPECT_FALSE(Menu().ClearStat1->isEnabled());
+  EXPECT_EQ(Editor().CharFormatAt(2).Color, clBlack);
+  EXPECT_EQ(Dic.WordWasNotSo[0] + Dic.WordWasNotSo[1], 0);
+}
+
+TEST_F(RunCommandsTest, CancelStopsThePassAtTheQuestion) {
+  StartWith("все еще\r\n");
+  const auto asked = RunAnswering(Menu().ZuvBegin1, &TAskForm::bCancel);
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_EQ(Lines(), std::vector<std::string>{"все еще"});
+}
+
+TEST_F(RunCommandsTest, AlwaysAnswersEnableTheirResetAndDecideTheNextOccurrences) {
+  StartWith("все все все\r\n");
+  const auto asked = RunAnswering(Menu().ZuvBegin1, &TAskForm::bZuvAll);
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_EQ(Lines(), std::vector<std::string>{"всё всё всё"});
+  EXPECT_TRUE(Menu().ClearUserSel1->isEnabled());
+  Menu().ClearUserSel1->trigger();
+  EXPECT_FALSE(Menu().ClearUserSel1->isEnabled());
+  EXPECT_EQ(Dic.WordAlways[0], lcNone);
+}
+
+TEST_F(RunCommandsTest, F9StartsAtTheCaret) {
+  StartWith("еще еще\r\nеще\r\n");
+  Main().SetEditorCaret(4);
+  Menu().ZuvPos1->trigger();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"еще ещё", "ещё"}));
+}
+
+TEST_F(RunCommandsTest, NoVarOnlyAndVarOnlyExcludeEachOther) {
+  StartWith("");
+  const TMainMenu& m = Menu();
+  m.NoVarOnly1->trigger();
+  EXPECT_TRUE(m.NoVarOnly1->isChecked());
+  m.VarOnly1->trigger();
+  EXPECT_TRUE(m.VarOnly1->isChecked());
+  EXPECT_FALSE(m.NoVarOnly1->isChecked());
+  EXPECT_TRUE(EngineOptions.VarOnly1);
+  EXPECT_FALSE(EngineOptions.NoVarOnly1);
+  m.VarOnly1->trigger();
+  EXPECT_FALSE(m.VarOnly1->isChecked());
+  EXPECT_FALSE(m.NoVarOnly1->isChecked());
+}
+
+TEST_F(RunCommandsTest, EveryOptionMarkReachesTheEngine) {
+  StartWith("");
+  for (auto [item, flag] : Main().Runs->OptionFlags()) {
+    if (!item->isEnabled()) continue;
+    const bool before = *flag;
+    item->trigger();
+    EXPECT_NE(*flag, before) << FromQString(item->text());
+    EXPECT_EQ(*flag, item->isChecked()) << FromQString(item->text());
+  }
+}
+
+TEST_F(RunCommandsTest, CollectingChangesNothingAndPutsTheOptionsBack) {
+  PutDictionary();
+  PutFile("combi.dat", "всё-таки\r\n");
+  PutFile("zuv.ini", "[Zuv]\r\nCombiDictionary=combi.dat\r\nCombiWords=1\r\n");
+  PutFile("text.txt", "привёт ещё\r\n");
+  Start({Path("text.txt")});
+  ASSERT_TRUE(Menu().CombiWords1->isChecked());
+  Menu().ZuvCollect1->trigger();
+  EXPECT_EQ(Lines(), std::vector<std::string>{"привёт ещё"});
+  EXPECT_FALSE(Menu().CheckZuv1->isChecked());
+  EXPECT_TRUE(Menu().CombiWords1->isChecked());
+  EXPECT_FALSE(EngineOptions.CollectMode);
+  EXPECT_EQ(FromQString(windows->DicEditForm->WordEditor->toPlainText()), "привёт");
+  EXPECT_EQ(Main().StatusText().rfind("Найдено новых Ё: 1;", 0), 0u) << Main().StatusText();
+  EXPECT_FALSE(Main().IsModified());
+}
+
+TEST_F(RunCommandsTest, TheMenusFollowTextSelectionAndDictionary) {
+  struct Case {
+    const char* name;
+    const char* dictionary;  // nullptr: none
+    const char* text;
+    bool select;
+    bool text_, sel, run;
+  };
+  const Case cases[] = {
+      {"EmptyEditor", "всё?\r\n", "", false, false, false, false},
+      {"TextWithoutSelection", "всё?\r\n", "все", false, true, false, true},
+      {"TextWithSelection", "всё?\r\n", "все", true, true, true, true},
+      {"RulesOnly", "*съёмк*\r\n", "все", false, true, false, true},
+      {"NoDictionary", nullptr, "все", false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    if (c.dictionary) PutFile("zuv.dat", c.dictionary);
+    PutFile("text.txt", c.text);
+    if (!c.dictionary) dialogs.Answer(TDialogAnswer::Press(mrOk));  // the missing file
+    Start({Path("text.txt")});
+    if (c.select) {
+      Editor().SetSelStart(0);
+      Editor().SetSelLength(2);
+    }
+    const TMainMenu& m = Menu();
+    for (QAction* item : {m.Saveas1, m.Close1, m.Selectall1, m.Find1})
+      EXPECT_EQ(item->isEnabled(), c.text_) << c.name << " " << FromQString(item->text());
+    for (QAction* item : {m.Cut1, m.Copy1, m.CopyToDicEdit1})
+      EXPECT_EQ(item->isEnabled(), c.sel) << c.name << " " << FromQString(item->text());
+    for (QAction* item : {m.ZuvBegin1, m.ZuvPos1, m.ZuvCollect1})
+      EXPECT_EQ(item->isEnabled(), c.run) << c.name << " " << FromQString(item->text());
+    EXPECT_TRUE(m.ClearFileList1->isEnabled()) << c.name;
+    windows.reset();
+    std::remove(Path("zuv.dat").c_str());
+  }
+}
+
+TEST_F(RunCommandsTest, SelectingRichTextKeepsItsSizes) {
+  PutDictionary();
+  PutFile("a.rtf", "{\\rtf1\\ansi\\ansicpg1251 \\fs60 \\'e5\\'f9\\'e5\\fs20  x\\par}");
+  Start({Path("a.rtf")});
+  Editor().SetSelStart(0);
+  Editor().SetSelLength(3);
+  EXPECT_EQ(Editor().CharFormatAt(1).Size, 30);
+  EXPECT_FALSE(Main().IsModified());
+}
+
+TEST_F(RunCommandsTest, F11DoesNothingOutsideTestingMode) {
+  StartWith("еще\r\n");
+  Activate();
+  QTest::keyClick(&Main(), Qt::Key_F11);
+  EXPECT_FALSE(Menu().Testing1->isVisible());
+  EXPECT_EQ(Lines(), std::vector<std::string>{"еще"});
+  QTest::keyClick(&Main(), Qt::Key_F9, Qt::ControlModifier);
+  EXPECT_EQ(Lines(), std::vector<std::string>{"ещё"});
+}
+
+}  // namespace
+}  // namespace zuv

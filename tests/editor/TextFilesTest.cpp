@@ -1,0 +1,274 @@
+// Texts in and out of the editor: the kinds of file, saving by mode with the overwrite
+// question, failures that change nothing, the unsaved-edits question, the recent list,
+// dropped files and the display commands.
+#include <QAction>
+#include <QMimeData>
+#include <QUrl>
+#include <cstdio>
+
+#include "editor/ProgramState.h"
+#include "editor/RecentFiles.h"
+#include "editor/TextFiles.h"
+#include "editor/WindowSettings.h"
+#include "tests/editor/WindowFixture.h"
+
+namespace zuv {
+namespace {
+
+class TextFilesTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    PutDictionary();
+    Start();
+  }
+  TTextFiles& Texts() const { return *Main().Texts; }
+  // Opens a file through the open dialog.
+  void Open(const std::string& path) {
+    dialogs.Answer(TDialogAnswer::Choose(path));
+    Menu().Open1->trigger();
+  }
+  void SaveAs(const std::string& path) {
+    dialogs.Answer(TDialogAnswer::Choose(path));
+    Menu().Saveas1->trigger();
+  }
+  void Type(const char* text) {
+    Editor().setFocus();
+    QTest::keyClicks(&Editor(), ToQString(text));
+  }
+};
+
+TEST_F(TextFilesTest, APlainTextOpensWithItsBookkeeping) {
+  PutFile("a.txt", "первая\r\nвторая\nтретья\rчетвёртая");
+  Open(Path("a.txt"));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"первая", "вторая", "третья", "четвёртая"}));
+  EXPECT_EQ(Caption(), Path("a.txt"));
+  EXPECT_EQ(CurrentFileName, Path("a.txt"));
+  EXPECT_EQ(TextDirectory, dir.Folder());
+  EXPECT_FALSE(Main().IsModified());
+  EXPECT_EQ(Main().Recent->FindRecentFile(Path("a.txt")), 1);
+  EXPECT_TRUE(Menu().Saveas1->isEnabled());
+  EXPECT_EQ(dialogs.Shown()[0].File.Filter,
+            "Any text|*.txt;*.rtf;*.fb2|Plain text|*.txt|Rich text|*.rtf|FictionBook text|*.fb2|"
+            "All types|*.*");
+  EXPECT_EQ(Main().StatusText(), "");
+}
+
+TEST_F(TextFilesTest, TheExtensionDecidesTheMode) {
+  const std::string rtf = "{\\rtf1\\ansi\\ansicpg1251 {\\b \\'e5\\'f9\\'e5}\\par}";
+  struct Case {
+    const char* name;
+    bool rtfMode;
+  };
+  for (const Case c : {Case{"a.rtf", true}, Case{"b.RTF", true}, Case{"c.rtfx", true},
+                       Case{"d.fb2", false}, Case{"e.txt", false}, Case{"f", false}}) {
+    PutFile(c.name, rtf);
+    Open(Path(c.name));
+    EXPECT_EQ(!Editor().PlainText(), c.rtfMode) << c.name;
+    EXPECT_EQ(Menu().RTF1->isChecked(), c.rtfMode) << c.name;
+    EXPECT_EQ(Menu().Font1->isEnabled(), !c.rtfMode) << c.name;
+    EXPECT_EQ(Editor().Line(0), c.rtfMode ? "еще" : rtf) << c.name;
+  }
+  // A file named as RTF that is none opens as its plain text.
+  PutFile("g.rtf", "просто текст");
+  Open(Path("g.rtf"));
+  EXPECT_EQ(Editor().Line(0), "просто текст");
+}
+
+TEST_F(TextFilesTest, SavingFollowsTheModeNotTheExtension) {
+  PutFile("a.txt", "один\nдва");
+  Open(Path("a.txt"));
+  SaveAs(Path("plain.rtf"));
+  EXPECT_EQ(FileBytes(Path("plain.rtf")), "один\r\nдва");
+  EXPECT_EQ(CurrentFileName, Path("plain.rtf"));
+  EXPECT_EQ(Caption(), Path("a.txt"));  // the caption keeps the name loaded last
+  EXPECT_EQ(Main().Recent->RecentCount(), 1);
+  Menu().RTF1->trigger();
+  SaveAs(Path("rich.txt"));
+  EXPECT_EQ(FileBytes(Path("rich.txt")).rfind("{\\rtf", 0), 0u);
+  Open(Path("rich.txt"));  // read back as plain text: it is RTF source
+  EXPECT_NE(Editor().Text().find("\\rtf"), std::string::npos);
+}
+
+TEST_F(TextFilesTest, OverwritingAsksEvenWithoutConfirmation) {
+  PutFile("a.txt", "старое");
+  Open(Path("a.txt"));
+  Menu().ToConfirm1->trigger();
+  Type("x");
+  dialogs.Answer(TDialogAnswer::Choose(Path("a.txt")));
+  dialogs.Answer(TDialogAnswer::Press(mrNo));
+  Menu().Saveas1->trigger();
+  const TMessageBox& box = dialogs.Shown().back().Box;
+  EXPECT_EQ(box.Text, "Файл " + Path("a.txt") + " существует. Переписать?");
+  EXPECT_EQ(box.DefaultButton, mrNo);
+  EXPECT_EQ(FileBytes(Path("a.txt")), "старое");
+  EXPECT_TRUE(Main().IsModified());
+  dialogs.Answer(TDialogAnswer::Choose(Path("a.txt")));
+  dialogs.Answer(TDialogAnswer::Press(mrYes));
+  Menu().Saveas1->trigger();
+  EXPECT_EQ(FileBytes(Path("a.txt")), "xстарое");
+  EXPECT_FALSE(Main().IsModified());
+}
+
+TEST_F(TextFilesTest, AnEmptyEditorSavesNothing) {
+  Main().Texts->Saveas1Click();
+  EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(TextFilesTest, AFailedSaveChangesNothingAndSaysWhy) {
+  PutFile("a.txt", "текст");
+  Open(Path("a.txt"));
+  Type("x");
+  dialogs.Answer(TDialogAnswer::Choose(Path("missing/b.txt")));
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Menu().Saveas1->trigger();
+  const TMessageBox& box = dialogs.Shown().back().Box;
+  EXPECT_EQ(box.Caption, "Ошибка");
+  EXPECT_NE(box.Text.find(Path("missing/b.txt")), std::string::npos);
+  EXPECT_EQ(CurrentFileName, Path("a.txt"));
+  EXPECT_EQ(TextDirectory, dir.Folder());
+  EXPECT_TRUE(Main().IsModified());
+  EXPECT_EQ(Caption(), Path("a.txt") + " *");
+}
+
+TEST_F(TextFilesTest, AFileThatCannotBeReadChangesNothing) {
+  PutFile("a.txt", "текст");
+  Open(Path("a.txt"));
+  Type("x");
+  // Exists as a file, but every read of it fails, whoever runs the test.
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  ASSERT_FALSE(Texts().LoadTextFile("/proc/self/mem"));
+  EXPECT_EQ(dialogs.Shown().back().Box.Caption, "Ошибка");
+  EXPECT_EQ(Lines(), std::vector<std::string>{"xтекст"});
+  EXPECT_EQ(CurrentFileName, Path("a.txt"));
+  EXPECT_EQ(Caption(), Path("a.txt") + " *");
+  EXPECT_TRUE(Main().IsModified());
+  EXPECT_EQ(Main().StatusText(), "");
+  EXPECT_EQ(Main().Recent->RecentCount(), 1);
+}
+
+TEST_F(TextFilesTest, AMissingFileIsReportedAndStaysInTheRecentList) {
+  PutFile("a.txt", "текст");
+  Open(Path("a.txt"));
+  Menu().Close1->trigger();
+  std::remove(Path("a.txt").c_str());
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Main().Recent->Item(0)->trigger();
+  EXPECT_EQ(dialogs.Shown().back().Box.Text, "Файл \"" + Path("a.txt") + "\" не найден");
+  EXPECT_EQ(Main().Recent->RecentCount(), 1);
+  EXPECT_EQ(Caption(), "");
+}
+
+TEST_F(TextFilesTest, EditsAreLostOnlyAfterYes) {
+  PutFile("a.txt", "первый");
+  PutFile("b.txt", "второй");
+  Open(Path("a.txt"));
+  Type("x");
+  EXPECT_EQ(Caption(), Path("a.txt") + " *");
+  dialogs.Answer(TDialogAnswer::Press(mrNo));
+  Menu().Open1->trigger();  // refused: no open dialog follows
+  const TMessageBox& box = dialogs.Shown().back().Box;
+  EXPECT_EQ(box.Text, "Результаты редактирования будут потеряны. Продолжить операцию?");
+  EXPECT_EQ(box.Caption, "Внимание");
+  EXPECT_EQ(box.Icon, TMsgIcon::Warning);
+  EXPECT_EQ(box.Buttons, TMsgButtons::YesNo);
+  EXPECT_EQ(box.DefaultButton, mrNo);
+  EXPECT_EQ(Lines(), std::vector<std::string>{"xпервый"});
+  dialogs.Answer(TDialogAnswer::Press(mrNo));
+  EXPECT_FALSE(Close());
+  dialogs.Answer(TDialogAnswer::Press(mrYes));
+  Open(Path("b.txt"));
+  EXPECT_EQ(Lines(), std::vector<std::string>{"второй"});
+  EXPECT_EQ(dialogs.AnswersLeft(), 0);
+}
+
+TEST_F(TextFilesTest, WithoutConfirmationEditsGoSilently) {
+  PutFile("a.txt", "первый");
+  PutFile("b.txt", "второй");
+  Open(Path("a.txt"));
+  Menu().ToConfirm1->trigger();
+  Type("x");
+  Open(Path("b.txt"));
+  Type("y");
+  Menu().Close1->trigger();
+  EXPECT_EQ(dialogs.Shown().size(), 2u);  // the two open dialogs only
+  EXPECT_EQ(Caption(), "");
+  EXPECT_EQ(CurrentFileName, "");
+  EXPECT_EQ(Editor().LineCount(), 0);
+  EXPECT_FALSE(Menu().Undo1->isEnabled());
+}
+
+std::string NumberedName(int k) {
+  char name[16];
+  std::snprintf(name, sizeof name, "f%d.txt", k);
+  return name;
+}
+
+TEST_F(TextFilesTest, AFullRecentListDropsItsTopEntry) {
+  for (int k = 1; k <= 10; ++k) {
+    PutFile(NumberedName(k).c_str(), "текст");
+    Open(Path(NumberedName(k).c_str()));
+  }
+  const TRecentFiles& recent = *Main().Recent;
+  ASSERT_EQ(recent.RecentCount(), 9);
+  for (int k = 0; k < 9; ++k) {
+    EXPECT_EQ(recent.Path(k), Path(NumberedName(k + 2).c_str()));
+    EXPECT_EQ(recent.Item(k)->shortcut(),
+              QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + k)));
+  }
+  EXPECT_EQ(FromQString(recent.Item(8)->text()), Path("f10.txt"));
+}
+
+TEST_F(TextFilesTest, AListedFileKeepsItsPlaceAndReopensAtItsCaret) {
+  PutFile("a.txt", "первая строка");
+  PutFile("b.txt", "вторая");
+  Open(Path("a.txt"));
+  Main().SetEditorCaret(7);
+  Open(Path("b.txt"));
+  PutFile("A.TXT", "другой файл");  // another file on this system, the same entry for the list
+  Open(Path("a.txt"));
+  EXPECT_EQ(Editor().SelStart(), 7);
+  EXPECT_EQ(Main().Recent->RecentCount(), 2);
+  EXPECT_EQ(Main().Recent->FindRecentFile(Path("A.TXT")), 1);
+}
+
+TEST_F(TextFilesTest, OnlyTheFirstDroppedFileOpens) {
+  PutFile("a.txt", "первый");
+  PutFile("b.txt", "второй");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(ToQString(Path("a.txt"))),
+                QUrl::fromLocalFile(ToQString(Path("b.txt")))});
+  // A drop goes to the widget that accepted the drag's entry.
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Editor().viewport(), &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Editor().viewport(), &drop);
+  EXPECT_EQ(CurrentFileName, Path("a.txt"));
+  EXPECT_EQ(Main().Recent->RecentCount(), 1);
+}
+
+TEST_F(TextFilesTest, WordWrapAndAPlainFontAreNoEdits) {
+  PutFile("a.txt", "текст");
+  Open(Path("a.txt"));
+  Menu().WordWrap1->trigger();
+  EXPECT_TRUE(Editor().WordWrap());
+  EXPECT_FALSE(Main().IsModified());
+  dialogs.Answer(TDialogAnswer::Pick(QFont(QStringLiteral("DejaVu Sans"), 14)));
+  Menu().Font1->trigger();
+  EXPECT_FALSE(Main().IsModified());
+  EXPECT_EQ(Editor().CharFormatAt(2).Size, 14);
+  Type("x");
+  Menu().WordWrap1->trigger();
+  EXPECT_FALSE(Editor().WordWrap());
+  EXPECT_TRUE(Main().IsModified());
+}
+
+TEST_F(TextFilesTest, HelpIsHandedToTheShell) {
+  Menu().Help2->trigger();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].Kind, TShownDialog::ShellOpen);
+  EXPECT_EQ(dialogs.Shown()[0].Target, "zuv.html");
+}
+
+}  // namespace
+}  // namespace zuv
