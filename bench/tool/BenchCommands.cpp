@@ -212,6 +212,7 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
     // Shown, as in the main window, so that layout and repainting cost what they cost there;
     // hidden, the pane's own work alone.
     edit->resize(1000, 700);
+    edit->SetFont(QFont(QStringLiteral("Courier New"), 10));  // the main window's editor font
     if (paneName == "qt") edit->show();
     pane = std::move(edit);
   } else {
