@@ -237,5 +237,14 @@ TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheProgramStil
   EXPECT_NE(dialogs.Shown()[0].Box.Text.find(Path("zuv.ini")), std::string::npos);
 }
 
+TEST_F(SettingsTest, TheDeliveredDictionaryLoadsWithoutAMessage) {
+  PutFile("zuv.dat", FileBytes(ZUV_DATA_DIR "/zuv.dat"));
+  PutFile("text.txt", "Все еще впереди.\r\n");
+  Start({Path("text.txt")});
+  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_GT(Dic.WordFormCount(), 10000);
+  EXPECT_TRUE(Menu().ZuvBegin1->isEnabled());
+}
+
 }  // namespace
 }  // namespace zuv
