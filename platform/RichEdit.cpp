@@ -193,10 +193,11 @@ TCharFormat TRichEdit::ToCharFormat(const QTextCharFormat& f) const {
 std::optional<QTextCharFormat> TRichEdit::QtFormatAt(int position) const {
   const QTextBlock block = document()->findBlock(position);
   if (position < block.position() + block.length() - 1) {
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fragment = it.fragment();
-      if (position < fragment.position() + fragment.length()) return fragment.charFormat();
-    }
+    // A cursor after the character reports its format from a search of the document's
+    // fragments; walking the block would cost a long line's every coloured letter.
+    QTextCursor after(document());
+    after.setPosition(position + 1);
+    return after.charFormat();
   }
   // The break at the end of a block carries the character format of the block after it.
   const QTextBlock next = block.next();
