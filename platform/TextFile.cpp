@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "core/DicFile.h"
 #include "core/LineBreaks.h"
 #include "platform/Cp1251.h"
 
@@ -88,6 +89,21 @@ mode_t NewFileMode() {
 std::string OsFileName(std::string_view path) {
   return QFile::encodeName(ToQString(path)).toStdString();
 }
+
+namespace {
+
+std::string CoreFileName(const std::string& name) {
+  return OsFileName(name);
+}
+
+// The core's own readers and writers (dictionaries, combi.log) open files by the same
+// Windows-1251 names; every program that links this layer converts them the same way.
+[[maybe_unused]] const bool kCoreFileNamesConverted = [] {
+  NativeFileName = CoreFileName;
+  return true;
+}();
+
+}  // namespace
 
 bool FileExists(std::string_view path) {
   struct stat st;
