@@ -37,6 +37,15 @@ for mb in 2 5 10 20; do
   done
 done
 
+echo "== one line holding the whole text (no line breaks)"
+for mb in 1 2; do
+  head -c "${mb}000000" "$work/text2.txt" | tr '\r\n' '  ' >"$work/oneline$mb.txt"
+  for pane in memory qt-hidden qt; do
+    "$bin/zuv-bench" restore --dict "$dict" --text "$work/oneline$mb.txt" --pane "$pane" \
+      2>/dev/null | tail -1
+  done
+done
+
 echo "== quality: questions answered from the true text"
 "$bin/zuv-bench" restore --dict "$dict" --text "$work/text2.txt" --answers-from "$work/truth2.txt" \
   --combi "$combi" | tail -2
