@@ -49,6 +49,11 @@ void TZuvEngine::ScanText(int startLine, int startCol) {
   host_.ShowEditorBusy();
 
   SyncIndexes();
+  // However the pass ends, searches after it go to the dictionaries themselves again.
+  struct TPassIndexes {
+    bool& indexed;
+    ~TPassIndexes() { indexed = false; }
+  } passIndexes{indexed_};
   bool stop = false;
   bool binaryEnd = false;
   combiLogFailed_ = false;
@@ -113,7 +118,6 @@ void TZuvEngine::ScanText(int startLine, int startCol) {
     }
   }
 
-  indexed_ = false;
   editor_.FlushEdits();
   host_.HideEditorBusy();
   ShowRunSummary();
