@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QThread>
-#include <algorithm>
 
 #include "platform/RichEdit.h"
 #include "platform/UserInput.h"
@@ -60,18 +59,11 @@ void InstallKeyState() {
 Q_COREAPP_STARTUP_FUNCTION(InstallKeyState)
 
 std::chrono::steady_clock::time_point lastPump;
-// Closing the panes' edits makes Qt lay out every changed line. The next pump waits four
-// times as long as that took (and kPumpInterval at least), so that laying out stays a small
-// part of a pass even where one line holds a whole book and each closing lays it all out.
-std::chrono::steady_clock::duration pumpGap = kPumpInterval;
 
 void Pump() {
   TKeyState& state = KeyState();
   if (state.pumping) return;
-  const auto flushStart = std::chrono::steady_clock::now();
   TRichEdit::FlushAll();
-  pumpGap = std::max<std::chrono::steady_clock::duration>(
-      kPumpInterval, 4 * (std::chrono::steady_clock::now() - flushStart));
   state.pumping = true;
   QCoreApplication::processEvents();
   state.pumping = false;
@@ -89,7 +81,7 @@ bool Query() {
 
 bool EscapePressed() {
   if (!QCoreApplication::instance()) return false;
-  if (std::chrono::steady_clock::now() - lastPump >= pumpGap) Pump();
+  if (std::chrono::steady_clock::now() - lastPump >= kPumpInterval) Pump();
   return Query();
 }
 

@@ -1,9 +1,9 @@
 // The Escape poll of the long loops. The state of the key is kept by an application-wide
 // event filter, as the system's asynchronous key state: down now, or pressed since the last
-// query. A query costs a clock read; at most every kPumpInterval (longer after edits that
-// took Qt long to lay out) it also closes the panes' edit blocks and lets pending events
-// through with all user input but Escape dropped, so that the window repaints during a long
-// pass, the press is seen, and no command can start in the middle of the pass.
+// query. A query costs a clock read; at most every kPumpInterval it also closes the panes'
+// edit blocks and lets pending events through with all user input but Escape dropped, so
+// that the window repaints during a long pass, the press is seen, and no command can start
+// in the middle of the pass.
 #pragma once
 
 #include <chrono>
