@@ -1,5 +1,6 @@
 #include "editor/AnswerHotKeys.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace zuv {
@@ -27,8 +28,14 @@ QString WithoutAccelMarks(const QString& caption) {
   return shown;
 }
 
-bool ClickButtonOfHotKey(std::initializer_list<QPushButton*> buttons, QChar key) {
-  for (QPushButton* button : buttons) {
+bool ClickTypedHotKey(const QKeyEvent& event, const QWidget* focus,
+                      std::initializer_list<QPushButton*> answers) {
+  const QString text = event.text();
+  if (!qobject_cast<const QPushButton*>(focus) || text.size() != 1 || !text[0].isPrint() ||
+      (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    return false;
+  const QChar key = text[0];
+  for (QPushButton* button : answers) {
     const QChar hotKey = HotKeyOf(button->text());
     if (!hotKey.isNull() && hotKey.toUpper() == key.toUpper() && button->isEnabled()) {
       button->click();

@@ -6,7 +6,9 @@
 #include <QString>
 #include <initializer_list>
 
+class QKeyEvent;
 class QPushButton;
+class QWidget;
 
 namespace zuv {
 
@@ -16,7 +18,10 @@ QChar HotKeyOf(const QString& caption);
 QString WithHotKey(const QString& caption, QChar key);
 // The caption as a label shows it: each "&" marks the next character and is not drawn.
 QString WithoutAccelMarks(const QString& caption);
-// Clicks the first enabled button whose hot key is the key, letter case ignored.
-bool ClickButtonOfHotKey(std::initializer_list<QPushButton*> buttons, QChar key);
+// A key typed without Ctrl or Alt while a button has the focus clicks the enabled answer
+// whose hot key it is (letter case ignored), as Alt with the key does anywhere; false when
+// it clicked nothing.
+bool ClickTypedHotKey(const QKeyEvent& event, const QWidget* focus,
+                      std::initializer_list<QPushButton*> answers);
 
 }  // namespace zuv

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "core/LetterChoice.h"
+#include "editor/AnswerHotKeys.h"
 #include "editor/WindowSettings.h"
 #include "platform/Cp1251.h"
 #include "platform/QtFormat.h"
@@ -32,12 +33,6 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, int tag, QRect geo
   button->setProperty("Tag", tag);
   button->setGeometry(geometry);
   return button;
-}
-
-// The character after the first "&" of a caption: the button's hot key.
-QChar HotKeyOf(const QString& caption) {
-  const qsizetype amp = caption.indexOf(u'&');
-  return amp >= 0 && amp + 1 < caption.size() ? caption[amp + 1] : QChar();
 }
 
 void ColorRange(QTextEdit& pane, int from, int length, TColor color) {
@@ -145,25 +140,8 @@ void TAskForm::CopyToDicEdit1Click() {
   if (OnCopyToWordEditor) OnCopyToWordEditor(FromQString(reContext->textCursor().selectedText()));
 }
 
-// A hot key typed without Alt while a button has the focus clicks its button, as dialog
-// buttons do on the system this program comes from.
-bool TAskForm::ClickButtonOfHotKey(QChar key) {
-  for (QPushButton* button : {bYe, bZuv, bYeAll, bZuvAll}) {
-    const QChar hotKey = HotKeyOf(button->text());
-    if (!hotKey.isNull() && hotKey.toUpper() == key.toUpper() && button->isEnabled()) {
-      button->click();
-      return true;
-    }
-  }
-  return false;
-}
-
 void TAskForm::keyPressEvent(QKeyEvent* event) {
-  const QString text = event->text();
-  if (qobject_cast<QPushButton*>(focusWidget()) && text.size() == 1 && text[0].isPrint() &&
-      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-      ClickButtonOfHotKey(text[0]))
-    return;
+  if (ClickTypedHotKey(*event, focusWidget(), {bYe, bZuv, bYeAll, bZuvAll})) return;
   QDialog::keyPressEvent(event);
 }
 

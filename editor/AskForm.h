@@ -55,7 +55,6 @@ class TAskForm : public QDialog {
 
   void FormShow();
   bool reContextKeyPress(QKeyEvent* event);
-  bool ClickButtonOfHotKey(QChar key);
   void bUndoClick();
   void Copy1Click();
   void CopyToDicEdit1Click();

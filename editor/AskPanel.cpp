@@ -256,14 +256,7 @@ int TAskPanel::WaitForAnswer() {
 }
 
 void TAskPanel::keyPressEvent(QKeyEvent* event) {
-  // A hot key alone answers while a button has the focus, as Alt with it does anywhere.
-  const QString text = event->text();
-  auto* focused = qobject_cast<QPushButton*>(focusWidget());
-  if (focused && std::find(AskButtons.begin(), AskButtons.end(), focused) != AskButtons.end() &&
-      text.size() == 1 && text[0].isPrint() &&
-      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-      ClickButtonOfHotKey({bYe, bZuv, bYeAll, bZuvAll}, text[0]))
-    return;
+  if (ClickTypedHotKey(*event, focusWidget(), {bYe, bZuv, bYeAll, bZuvAll})) return;
   QWidget::keyPressEvent(event);
 }
 

@@ -18,6 +18,8 @@
 #include "core/TestData.h"
 #include "dicedit/DicEditForm.h"
 #include "editor/AskForm.h"
+#include "editor/AskPanel.h"
+#include "editor/BusyFilters.h"
 #include "editor/ProgramState.h"
 #include "editor/RecentFiles.h"
 #include "editor/RunCommands.h"
@@ -39,7 +41,6 @@ namespace {
 
 // The rich-edit control's length limit.
 constexpr int kEditorMaxLength = 0x7FFFFFF0;
-constexpr int kAskPanelHeight = 119;
 
 }  // namespace
 
@@ -56,9 +57,9 @@ TMainForm::TMainForm() {
   white.setColor(QPalette::Base, Qt::white);
   Editor->setPalette(white);
   column->addWidget(Editor, 1);
-  AskPanel = new QWidget(client);
-  AskPanel->setFixedHeight(kAskPanelHeight);
+  AskPanel = new TAskPanel(*Editor, client);
   AskPanel->hide();
+  AskPanel->UndoEnabled = [this] { return Windows.AskForm && Windows.AskForm->UndoEnabled; };
   column->addWidget(AskPanel);
   setCentralWidget(client);
   StatusBar1 = new TStatusLine(this);
@@ -94,7 +95,7 @@ void TMainForm::ConnectMenu() {
   connect(m.Copy1, &QAction::triggered, this, [this] { Editor->CopyToClipboard(); });
   connect(m.Paste1, &QAction::triggered, this, [this] { Editor->PasteFromClipboard(); });
   connect(m.Selectall1, &QAction::triggered, this, [this] { Texts->Selectall1Click(); });
-  connect(m.Undo1, &QAction::triggered, this, &TMainForm::UndoLastChange);
+  connect(m.Undo1, &QAction::triggered, this, &TMainForm::Undo1Click);
   connect(m.ZuvPos1, &QAction::triggered, this, [this] { Runs->ZuvPos1Click(); });
   connect(m.ZuvBegin1, &QAction::triggered, this, [this] { Runs->ZuvBegin1Click(); });
   connect(m.ClearStat1, &QAction::triggered, this, [this] { Runs->ClearStat1Click(); });
@@ -158,6 +159,9 @@ void TMainForm::InitData(const TOtherWindows& windows, const TStartup& startup) 
   Dic.Clear();
   CombiDic.Clear();
   Busy = false;
+  // A docked run keeps the mouse from the text and the window system's close and maximise
+  // from the window.
+  new TBusyFilters(*this, *Editor, [this] { return ToDockAskForm && Busy; });
   // Runs once, at the first moment the message loop has nothing to do.
   QTimer::singleShot(0, this, &TMainForm::FirstIdle);
 }
@@ -173,6 +177,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormShow() {
+  AskPanel->SetAskMode(false);
   Editor->setFocus();
   AskPanel->hide();
 }
@@ -206,7 +211,16 @@ void TMainForm::FormClose() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (!FormCloseQuery()) {
+  if (!CloseAfterRun && !FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  // The program asked to end while a question waits (the window system's close is held back
+  // during a docked run): the question is cancelled, the pass ends, then the window closes.
+  if (Busy) {
+    CloseAfterRun = true;
+    if (AskPanel->Waiting()) AskPanel->SetAnswer(arCancel);
+    if (Windows.AskForm->isVisible()) Windows.AskForm->done(arCancel);
     event->ignore();
     return;
   }
@@ -275,17 +289,15 @@ void TMainForm::EditorChange() {
     IgnoreNextChange = false;
     return;
   }
+  // Any edit outside a pass but the program's own may move the text under the records
+  // (Delete, cut, paste, a drop): they would restore letters in the wrong places.
+  if (!Busy && UndoKeepingEdits == 0) ClearUndo();
   SetModified(true);
   if (!Busy) Runs->UpdateMenus();
 }
 
 void TMainForm::EditorSelectionChange() {
   if (!Busy) Runs->UpdateMenus();
-}
-
-void TMainForm::EditorKeyPress(char& key) {
-  (void)key;
-  ClearUndo();
 }
 
 }  // namespace zuv

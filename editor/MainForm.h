@@ -10,6 +10,7 @@
 
 #include "core/Engine.h"
 #include "core/EngineHost.h"
+#include "core/UndoStacks.h"
 #include "editor/MainMenu.h"
 #include "platform/WindowRoutines.h"
 
@@ -17,6 +18,7 @@ namespace zuv {
 
 class TAboutForm;
 class TAskForm;
+class TAskPanel;
 class TDicEditForm;
 class TInputForm;
 class TMorphForm;
@@ -83,12 +85,13 @@ class TMainForm : public QMainWindow, public TEngineHost {
   std::string UndoCaption() const;
   void UndoLastChange();
   void ClearUndo();
+  void Undo1Click();
 
   // The option check marks as the engine reads them, shown again after the core set them.
   void ShowOptionMarks();
 
   TRichEdit* Editor;
-  QWidget* AskPanel;
+  TAskPanel* AskPanel;
   TStatusLine* StatusBar1;
   TMainMenu Menu;
   TOtherWindows Windows;
@@ -101,8 +104,14 @@ class TMainForm : public QMainWindow, public TEngineHost {
 
   // A restoration pass runs.
   bool Busy = false;
-  // Answer of the docked panel's buttons.
-  int Answer = 0;
+  // The window was asked to close while a run was busy, and the user agreed: the run stops
+  // and the window closes once it has ended.
+  bool CloseAfterRun = false;
+  // The records of letters rewritten after a question, the newest on top.
+  TUndoStacks Undo;
+  // Edits of the program that leave the undo records valid (the undo step, colours, fonts)
+  // are going on: a change of the text then clears nothing.
+  int UndoKeepingEdits = 0;
   // The editor's first change notification after start is not an edit.
   bool IgnoreNextChange = true;
   // The first idle moment's work is done (tests wait for it).
@@ -125,9 +134,23 @@ class TMainForm : public QMainWindow, public TEngineHost {
   void EditorChange();
   void EditorSelectionChange();
   void EditorKeyPress(char& key);
+  // The undo command, the undo buttons and their captions follow the records.
+  void ShowUndoState();
 
   bool Modified = false;
   std::unique_ptr<TBusyStatus> BusyStatus;
+};
+
+// A scope of edits that leave the undo records valid.
+class TUndoKeepingEdit {
+ public:
+  explicit TUndoKeepingEdit(TMainForm& form) : form_(form) { ++form_.UndoKeepingEdits; }
+  ~TUndoKeepingEdit() { --form_.UndoKeepingEdits; }
+  TUndoKeepingEdit(const TUndoKeepingEdit&) = delete;
+  TUndoKeepingEdit& operator=(const TUndoKeepingEdit&) = delete;
+
+ private:
+  TMainForm& form_;
 };
 
 }  // namespace zuv

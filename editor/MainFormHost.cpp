@@ -1,10 +1,11 @@
 // The main window as the engine and the loaders see it: messages, status line, busy cursor,
-// menu items, the question and the undo records.
+// menu items and the question.
 #include <QAction>
 
 #include "core/EngineOptions.h"
 #include "dicedit/DicEditForm.h"
 #include "editor/AskForm.h"
+#include "editor/AskPanel.h"
 #include "editor/MainForm.h"
 #include "editor/ProgramState.h"
 #include "platform/Cp1251.h"
@@ -86,32 +87,24 @@ void TMainForm::AddToWordEditor(const std::string& text) {
   Windows.DicEditForm->AddWordEditorLine(text);
 }
 
-// Questions go to the dialog; the docked panel, when it is switched on, takes them over.
+// A question goes to the panel docked in the window or to the dialog, as the setting is at
+// this moment.
 int TMainForm::AskUser(const TQuestion& question) {
   Editor->FlushEdits();
-  SetupAskForm(*Windows.AskForm, question, UndoCaption());
+  const bool docked = ToDockAskForm;
+  if (docked) {
+    AskPanel->SetAskMode(true);
+    AskPanel->SetupAskPanel(question, UndoCaption());
+  } else {
+    SetupAskForm(*Windows.AskForm, question, UndoCaption());
+  }
   if (!isVisible()) show();
   raise();
   HideEditorBusy();
-  return Windows.AskForm->exec();
-}
-
-// Undo records: none are kept yet, so every step has nothing to take back.
-void TMainForm::PushUndo(int wordStart, int charPos, char oldChar, TColor oldColor,
-                         const std::string& oldWord, const std::string& newWord) {
-  (void)wordStart, (void)charPos, (void)oldChar, (void)oldColor, (void)oldWord, (void)newWord;
-}
-
-std::string TMainForm::UndoCaption() const {
-  return "Откат";
-}
-
-void TMainForm::UndoLastChange() {}
-
-void TMainForm::ClearUndo() {
-  Windows.AskForm->UndoEnabled = false;
-  Menu.Undo1->setText(ToQString(UndoCaption()));
-  Menu.Undo1->setEnabled(false);
+  if (!docked) return Windows.AskForm->exec();
+  const int answer = AskPanel->WaitForAnswer();
+  AskPanel->SetAskMode(false);
+  return answer;
 }
 
 }  // namespace zuv

@@ -6,6 +6,8 @@
 #include "core/DicLoader.h"
 #include "core/EngineOptions.h"
 #include "core/Statistics.h"
+#include "editor/AskPanel.h"
+#include "editor/BusyFilters.h"
 #include "editor/MainForm.h"
 #include "editor/ProgramState.h"
 #include "editor/RecentFiles.h"
@@ -27,6 +29,14 @@ std::vector<std::pair<QAction*, bool*>> TRunCommands::OptionFlags() const {
 void TRunCommands::DoZuvficate(int line, int col) {
   form_.ClearUndo();
   form_.Busy = true;
+  // The setting cannot change during the run: the docked run disables the menu.
+  const bool docked = ToDockAskForm;
+  TAskPanel& panel = *form_.AskPanel;
+  if (docked) {
+    panel.show();
+    panel.SetAskPanelAsking(false);
+    EnableMainMenu(form_.Menu, false);
+  }
   TZuvEngine& engine = *form_.Engine;
   engine.StartTime = engine.Clock();
   // An undo answer takes back the last asked replacement and runs again from that word.
@@ -39,6 +49,14 @@ void TRunCommands::DoZuvficate(int line, int col) {
     }
   } while (engine.UndoRequested);
   form_.Busy = false;
+  if (docked) {
+    panel.SetAskPanelAsking(false);
+    form_.setMinimumWidth(panel.AskBevel->width());
+    EnableMainMenu(form_.Menu, true);
+    panel.hide();
+    form_.Editor->setFocus();
+  }
+  if (form_.CloseAfterRun) form_.close();
 }
 
 void TRunCommands::ZuvBegin1Click() {
@@ -116,6 +134,7 @@ void TRunCommands::ClearStat1Click() {
 // Every colour of the text goes, the marks of replaced letters and an RTF text's own alike;
 // a selection shrinks to the caret at its start.
 void TRunCommands::ClearMarks() {
+  TUndoKeepingEdit keep(form_);
   TRichEdit& editor = *form_.Editor;
   const int start = editor.SelStart();
   editor.SelectAll();

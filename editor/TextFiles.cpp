@@ -189,6 +189,7 @@ void TTextFiles::Font1Click() {
   const bool modified = form_.IsModified();
   TRichEdit& editor = *form_.Editor;
   if (const std::optional<QFont> font = Dialogs().ChooseFont(editor.font())) {
+    TUndoKeepingEdit keep(form_);
     const int caret = editor.SelStart();
     editor.SetFont(*font);
     editor.SelectAll();

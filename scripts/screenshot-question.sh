@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the programs and takes a picture of zuv's main window with a question open, under a
-# virtual X server: ./scripts/screenshot-question.sh [picture.png] (default question.png).
+# virtual X server: ./scripts/screenshot-question.sh [picture.png] [docked] (default
+# question.png; "docked" puts the question on the panel of the main window).
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZUV_BUILD_DIR:-$top/build}"
 "$top/scripts/build.sh"
 picture="$(realpath -m "${1:-question.png}")"
-xvfb-run -a -s "-screen 0 1024x768x24" "$build/bin/zuv_question_screenshot" "$picture"
+xvfb-run -a -s "-screen 0 1024x768x24" "$build/bin/zuv_question_screenshot" "$picture" ${2:-}
 echo "$picture"

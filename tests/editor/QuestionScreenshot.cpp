@@ -1,6 +1,8 @@
 // Starts zuv in a fresh program folder on a short sample text, runs "Ёфицировать с начала
-// текста" and, once the question dialog is open, saves a picture of the whole screen to the
-// file named by the first argument; then cancels the pass and quits. Needs a real display.
+// текста" and, once the question is open, saves a picture of the whole screen to the file
+// named by the first argument; then cancels the pass and quits. With "docked" as the second
+// argument the question waits on the panel docked in the main window instead of the dialog.
+// Needs a real display.
 #include <QAction>
 #include <QApplication>
 #include <QPixmap>
@@ -10,7 +12,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <fstream>
+#include <string>
 
+#include "editor/AskPanel.h"
 #include "editor/ProgramWindows.h"
 #include "platform/Cp1251.h"
 
@@ -25,10 +29,11 @@ void PutFile(const QString& path, const std::string& bytes) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: zuv_question_screenshot picture.png\n");
+    std::fprintf(stderr, "usage: zuv_question_screenshot picture.png [docked]\n");
     return 2;
   }
   const QString picture = QString::fromLocal8Bit(argv[1]);
+  const bool docked = argc > 2 && std::string(argv[2]) == "docked";
   QTemporaryDir folder;
   PutFile(folder.filePath(QStringLiteral("zuv.dat")), "всё?\r\nещё\r\nчём?\r\n");
   const QString sample = folder.filePath(QStringLiteral("sample.txt"));
@@ -50,14 +55,16 @@ int main(int argc, char** argv) {
   poll.setInterval(300);
   QObject::connect(&poll, &QTimer::timeout, [&] {
     zuv::TAskForm& ask = *windows.AskForm;
-    if (!ask.isVisible()) return;
+    zuv::TAskPanel& panel = *windows.MainForm->AskPanel;
+    if (!(docked ? panel.Waiting() : ask.isVisible())) return;
     poll.stop();
     const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
     result = screen.save(picture) ? 0 : 1;
-    ask.bCancel->click();
+    (docked ? panel.bCancel : ask.bCancel)->click();
   });
   QTimer::singleShot(500, [&] {
     poll.start();
+    if (docked) windows.MainForm->Menu.ToDockAskForm1->trigger();
     windows.MainForm->Menu.ZuvBegin1->trigger();
     // Leaves without closing the windows, which would ask about the edited text.
     QCoreApplication::exit(result);
