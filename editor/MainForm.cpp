@@ -81,7 +81,12 @@ TMainForm::TMainForm() {
   Editor->viewport()->installEventFilter(this);
 }
 
-TMainForm::~TMainForm() = default;
+// The children outlive this part of the window: their events must no longer reach it.
+TMainForm::~TMainForm() {
+  delete BusyFilters;
+  Editor->removeEventFilter(this);
+  Editor->viewport()->removeEventFilter(this);
+}
 
 void TMainForm::ConnectMenu() {
   const TMainMenu& m = Menu;
@@ -161,7 +166,7 @@ void TMainForm::InitData(const TOtherWindows& windows, const TStartup& startup) 
   Busy = false;
   // A docked run keeps the mouse from the text and the window system's close and maximise
   // from the window.
-  new TBusyFilters(*this, *Editor, [this] { return ToDockAskForm && Busy; });
+  BusyFilters = new TBusyFilters(*this, *Editor, [this] { return ToDockAskForm && Busy; });
   // Runs once, at the first moment the message loop has nothing to do.
   QTimer::singleShot(0, this, &TMainForm::FirstIdle);
 }

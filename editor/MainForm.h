@@ -19,6 +19,7 @@ namespace zuv {
 class TAboutForm;
 class TAskForm;
 class TAskPanel;
+class TBusyFilters;
 class TDicEditForm;
 class TInputForm;
 class TMorphForm;
@@ -139,6 +140,7 @@ class TMainForm : public QMainWindow, public TEngineHost {
 
   bool Modified = false;
   std::unique_ptr<TBusyStatus> BusyStatus;
+  TBusyFilters* BusyFilters = nullptr;  // a child of the window
 };
 
 // A scope of edits that leave the undo records valid.
