@@ -6,6 +6,12 @@ set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZUV_BUILD_DIR:-$top/build}"
 "$top/scripts/build.sh"
+# The virtual X server is needed only here, not by the build or the tests.
+if ! command -v xvfb-run >/dev/null; then
+  sudo_cmd=()
+  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends xvfb xauth
+fi
 picture="$(realpath -m "${1:-question.png}")"
 xvfb-run -a -s "-screen 0 1024x768x24" "$build/bin/zuv_question_screenshot" "$picture" ${2:-}
 echo "$picture"
