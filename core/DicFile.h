@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/EngineHost.h"
+#include "core/LineBreaks.h"
 
 namespace zuv {
 
@@ -27,22 +28,6 @@ std::string CannotReadMessage(const std::string& name);
 // hold the file; the caller then restores the status line when done.
 bool LoadDicFileBytes(std::string& fileName, const std::string& busyStatusPrefix, TEngineHost& host,
                       std::string& bytes);
-
-// Calls onLine for every line of text; a line end at the very end gives no empty line.
-template <typename LineFunc>
-void ForEachLine(std::string_view text, LineFunc&& onLine) {
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      onLine(text.substr(start));
-      return;
-    }
-    onLine(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-  }
-}
 
 int CountLines(std::string_view text);
 

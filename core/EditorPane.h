@@ -77,8 +77,16 @@ class TEditorPane {
 
   // Colour of the selection's first character, or of the insertion point.
   virtual TColor SelColor() const = 0;
-  virtual void SetSelColor(TColor color) = 0;
-  virtual void SetSelBackColor(TColor color) = 0;
+  void SetSelColor(TColor color) {
+    TCharFormat f;
+    f.Color = color;
+    SetSelFormat(f, fmColor);
+  }
+  void SetSelBackColor(TColor color) {
+    TCharFormat f;
+    f.BackColor = color;
+    SetSelFormat(f, fmBackColor);
+  }
   virtual TCharFormat SelFormat() const = 0;
   virtual void SetSelFormat(const TCharFormat& format, unsigned mask) = 0;
   // Format of the character at an offset (of the insertion point at the end).

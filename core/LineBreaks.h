@@ -10,8 +10,29 @@ namespace zuv {
 
 // The text with every CR LF, lone LF and lone CR turned into CR LF.
 std::string ToCrLf(std::string_view text);
-// The lines of a text, without their line ends; a text that ends with a line end has no
+// Calls onLine with each line of a text, without its line end, as a view into the text;
+// CR LF, a lone LF and a lone CR each end a line. A text that ends with a line end has no
 // empty last line, and "" has none.
+template <typename LineFunc>
+void ForEachLine(std::string_view text, LineFunc&& onLine) {
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      onLine(text.substr(start));
+      return;
+    }
+    onLine(text.substr(start, end - start));
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+}
+
+inline bool EndsWithLineBreak(std::string_view text) {
+  return !text.empty() && (text.back() == '\r' || text.back() == '\n');
+}
+
+// The lines of a text as ForEachLine gives them.
 std::vector<std::string> SplitLines(std::string_view text);
 
 }  // namespace zuv

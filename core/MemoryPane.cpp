@@ -1,5 +1,7 @@
 #include "core/MemoryPane.h"
 
+#include "core/LineBreaks.h"
+
 #include <algorithm>
 #include <tuple>
 #include <unordered_map>
@@ -8,18 +10,12 @@ namespace zuv {
 
 namespace {
 
-// Pieces of a text between its line breaks; CR LF, a lone CR and a lone LF each end a line,
-// as the control takes them on input.
+// Pieces of a text between its line breaks, as the control takes them on input: a text that
+// ends with a line break (or is empty) ends with an empty piece.
 std::vector<std::string_view> SplitAtBreaks(std::string_view text) {
   std::vector<std::string_view> pieces;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    pieces.push_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  pieces.push_back(text.substr(start));
+  ForEachLine(text, [&pieces](std::string_view line) { pieces.push_back(line); });
+  if (text.empty() || EndsWithLineBreak(text)) pieces.push_back(text.substr(text.size()));
   return pieces;
 }
 
@@ -162,18 +158,6 @@ void TMemoryPane::SetSelFormat(const TCharFormat& format, unsigned mask) {
   } else {
     caretFormat_ = Intern(Merge(formats_[InsertionFormat()], format, mask));
   }
-}
-
-void TMemoryPane::SetSelColor(TColor color) {
-  TCharFormat f;
-  f.Color = color;
-  SetSelFormat(f, fmColor);
-}
-
-void TMemoryPane::SetSelBackColor(TColor color) {
-  TCharFormat f;
-  f.BackColor = color;
-  SetSelFormat(f, fmBackColor);
 }
 
 void TMemoryPane::ApplyFormat(int from, int to, const TCharFormat& format, unsigned mask) {

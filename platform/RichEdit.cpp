@@ -249,18 +249,6 @@ void TRichEdit::SetSelFormat(const TCharFormat& format, unsigned mask) {
   Edited();
 }
 
-void TRichEdit::SetSelColor(TColor color) {
-  TCharFormat f;
-  f.Color = color;
-  SetSelFormat(f, fmColor);
-}
-
-void TRichEdit::SetSelBackColor(TColor color) {
-  TCharFormat f;
-  f.BackColor = color;
-  SetSelFormat(f, fmBackColor);
-}
-
 void TRichEdit::SetDefaultFormat(const TCharFormat& format) {
   defaultFormat_ = format;
   QFont font = document()->defaultFont();

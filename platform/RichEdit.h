@@ -46,8 +46,6 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   std::string SelText() const override;
   void SetSelText(std::string_view text) override;
   TColor SelColor() const override { return SelFormat().Color; }
-  void SetSelColor(TColor color) override;
-  void SetSelBackColor(TColor color) override;
   TCharFormat SelFormat() const override;
   void SetSelFormat(const TCharFormat& format, unsigned mask) override;
   TCharFormat CharFormatAt(int offset) const override;

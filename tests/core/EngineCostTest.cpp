@@ -31,8 +31,6 @@ class TCountingPane : public TEditorPane {
   std::string SelText() const override { return Pane.SelText(); }
   void SetSelText(std::string_view text) override { Pane.SetSelText(text); }
   TColor SelColor() const override { return Pane.SelColor(); }
-  void SetSelColor(TColor color) override { Pane.SetSelColor(color); }
-  void SetSelBackColor(TColor color) override { Pane.SetSelBackColor(color); }
   TCharFormat SelFormat() const override { return Pane.SelFormat(); }
   void SetSelFormat(const TCharFormat& format, unsigned mask) override {
     Pane.SetSelFormat(format, mask);
