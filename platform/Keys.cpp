@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QThread>
+#include <algorithm>
 
 #include "platform/RichEdit.h"
 #include "platform/UserInput.h"
@@ -58,16 +59,31 @@ void InstallKeyState() {
 }
 Q_COREAPP_STARTUP_FUNCTION(InstallKeyState)
 
-std::chrono::steady_clock::time_point lastPump;
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point nextPump;
+Clock::duration pumpTime{};
+
+// Closing the edit blocks lays out the changed lines again. A long line is laid out whole,
+// however little of it changed: after such a slow closing the next pump waits four times as
+// long, so that repeated layouts of the same line take at most a fifth of the pass.
+Clock::duration WaitAfter(Clock::duration flush) {
+  if (flush <= kSlowFlush) return kPumpInterval;
+  return std::min<Clock::duration>(4 * flush, kMaxPumpWait);
+}
 
 void Pump() {
   TKeyState& state = KeyState();
   if (state.pumping) return;
+  const Clock::time_point start = Clock::now();
   TRichEdit::FlushAll();
+  const Clock::duration flush = Clock::now() - start;
   state.pumping = true;
   QCoreApplication::processEvents();
   state.pumping = false;
-  lastPump = std::chrono::steady_clock::now();
+  const Clock::time_point end = Clock::now();
+  pumpTime += end - start;
+  nextPump = end + WaitAfter(flush);
 }
 
 bool Query() {
@@ -81,8 +97,12 @@ bool Query() {
 
 bool EscapePressed() {
   if (!QCoreApplication::instance()) return false;
-  if (std::chrono::steady_clock::now() - lastPump >= kPumpInterval) Pump();
+  if (Clock::now() >= nextPump) Pump();
   return Query();
+}
+
+double PumpSeconds() {
+  return std::chrono::duration<double>(pumpTime).count();
 }
 
 void WaitEscapeReleased() {

@@ -11,10 +11,14 @@
 namespace zuv {
 
 constexpr std::chrono::milliseconds kPumpInterval{50};
+constexpr std::chrono::milliseconds kSlowFlush{4 * kPumpInterval};
+constexpr std::chrono::milliseconds kMaxPumpWait{2000};
 
 // Escape is down now, or was pressed since the previous call.
 bool EscapePressed();
 // Returns once Escape is up (and no press is left unreported).
 void WaitEscapeReleased();
+// Time spent pumping since the program started, for measurements.
+double PumpSeconds();
 
 }  // namespace zuv

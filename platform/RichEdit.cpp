@@ -86,8 +86,12 @@ TRichText RichTextOf(const QTextDocument& document, TColor defaultColor) {
 
 TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
   document()->setUndoRedoEnabled(false);
+  // Left to right, as the control: Qt then needs no scan of a line to find its direction.
+  QTextOption option = document()->defaultTextOption();
+  option.setTextDirection(Qt::LeftToRight);
+  document()->setDefaultTextOption(option);
   setAcceptRichText(true);
-  defaultFormat_ = WithFont(TCharFormat{}, font());
+  SetFont(font());
   sel_ = QTextCursor(document());
   flushTimer_.setSingleShot(true);
   flushTimer_.setInterval(0);
@@ -258,9 +262,13 @@ void TRichEdit::SetDefaultFormat(const TCharFormat& format) {
 }
 
 void TRichEdit::SetFont(const QFont& font) {
-  setFont(font);
-  document()->setDefaultFont(font);
-  defaultFormat_ = WithFont(defaultFormat_, font);
+  // Without text shaping, as the control draws (no kerning, no ligatures); Cyrillic needs
+  // none, scripts that do are still shaped. Laying out a changed line costs about half.
+  QFont f = font;
+  f.setStyleStrategy(QFont::PreferNoShaping);
+  setFont(f);
+  document()->setDefaultFont(f);
+  defaultFormat_ = WithFont(defaultFormat_, f);
 }
 
 bool TRichEdit::WordWrap() const {

@@ -140,6 +140,7 @@ struct TRunFigures {
   double Seconds = 0;
   double LoadSeconds = 0;
   double PollSeconds = 0;  // of Seconds, in the Escape poll (Qt: closing edits, layout, paint)
+  double LoadPeakMb = 0;   // peak memory once the text is in the pane, before the pass
   int ReplacedLetters = 0;
   int Questions = 0;
 };
@@ -149,10 +150,11 @@ void PrintRestoreLine(const char* label, const std::string& pane, size_t bytes, 
   const double seconds = run.Seconds > 0 ? run.Seconds : 1e-9;
   std::printf(
       "%s pane=%s bytes=%zu words=%d seconds=%.4f mb_per_s=%.2f words_per_s=%.0f "
-      "replaced_letters=%d questions=%d peak_rss_mb=%.1f load_seconds=%.4f poll_seconds=%.4f\n",
+      "replaced_letters=%d questions=%d peak_rss_mb=%.1f load_peak_rss_mb=%.1f load_seconds=%.4f "
+      "poll_seconds=%.4f\n",
       label, pane.c_str(), bytes, words, run.Seconds, static_cast<double>(bytes) / 1e6 / seconds,
-      words / seconds, run.ReplacedLetters, run.Questions, PeakRssMb(), run.LoadSeconds,
-      run.PollSeconds);
+      words / seconds, run.ReplacedLetters, run.Questions, PeakRssMb(), run.LoadPeakMb,
+      run.LoadSeconds, run.PollSeconds);
   std::fflush(stdout);
 }
 
@@ -190,17 +192,21 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
       return 1;
     }
   }
+  // The text is read again for every run and dropped once it is in the pane, as the main
+  // window holds no copy of it: the peak memory is the pane's.
   std::string text, lineEnd;
   if (!ReadPaneText(args.Get("text"), text, lineEnd)) return 1;
+  const size_t bytes = text.size();
+  const int words = CountWords(text);
   std::string truth, truthLineEnd;
   if (args.Has("answers-from")) {
     if (!ReadPaneText(args.Get("answers-from"), truth, truthLineEnd)) return 1;
-    if (truth.size() != text.size()) {
+    if (truth.size() != bytes) {
       PrintProblem("the true text and the text differ in length");
       return 1;
     }
   }
-  const int words = CountWords(text);
+  text = std::string();
   SetBenchOptions(args.Has("combi"), !truth.empty());
 
   std::unique_ptr<QApplication> app;
@@ -222,31 +228,26 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
   // One engine for every run, as the main window keeps one: the first run also pays for
   // what the engine prepares once per dictionary.
   TBenchHost host(*pane, truth);
-  double pollSeconds = 0;
-  if (app) {
-    host.EscapePoll = [&pollSeconds] {
-      const TStopwatch poll;
-      const bool pressed = EscapePressed();
-      pollSeconds += poll.Seconds();
-      return pressed;
-    };
-  }
+  if (app) host.EscapePoll = [] { return EscapePressed(); };
   TZuvEngine engine(*pane, host, dic, combi);
   std::vector<double> seconds, loadSeconds, pollSecondsOfRuns;
   TRunFigures run;
   for (int r = 1; r <= runs; ++r) {
     const TStopwatch load;
+    if (!ReadPaneText(args.Get("text"), text, lineEnd)) return 1;
     pane->SetText(text);
+    text = std::string();
     if (app) QCoreApplication::processEvents();
     run.LoadSeconds = load.Seconds();
+    run.LoadPeakMb = PeakRssMb();
 
     const int lettersBefore = engine.NewZuvCount + engine.NewYeCount;
     const int questionsBefore = host.Questions;
-    pollSeconds = 0;
+    const double pumpedBefore = PumpSeconds();
     const TStopwatch pass;
     engine.ScanText(0, 1);
     run.Seconds = pass.Seconds();
-    run.PollSeconds = pollSeconds;
+    run.PollSeconds = PumpSeconds() - pumpedBefore;
     run.ReplacedLetters = engine.NewZuvCount + engine.NewYeCount - lettersBefore;
     run.Questions = host.Questions - questionsBefore;
     for (const std::string& error : host.Errors)
@@ -256,12 +257,12 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
     seconds.push_back(run.Seconds);
     loadSeconds.push_back(run.LoadSeconds);
     pollSecondsOfRuns.push_back(run.PollSeconds);
-    PrintRestoreLine(("run " + std::to_string(r) + ":").c_str(), paneName, text.size(), words, run);
+    PrintRestoreLine(("run " + std::to_string(r) + ":").c_str(), paneName, bytes, words, run);
   }
   run.Seconds = Median(seconds);
   run.LoadSeconds = Median(loadSeconds);
   run.PollSeconds = Median(pollSecondsOfRuns);
-  PrintRestoreLine("median:", paneName, text.size(), words, run);
+  PrintRestoreLine("median:", paneName, bytes, words, run);
 
   const std::string result = pane->Text();
   if (!truth.empty()) {
