@@ -3,7 +3,6 @@
 #include <QAction>
 
 #include "core/Letters.h"
-#include "core/LineBreaks.h"
 #include "editor/MainForm.h"
 #include "editor/ProgramState.h"
 #include "editor/RecentFiles.h"
@@ -92,10 +91,11 @@ bool TTextFiles::LoadFileToEditor(const std::string& name) {
   form_.Menu.Font1->setEnabled(!rtf);
   // A file named as RTF whose content is not RTF is read as plain text.
   std::optional<TRichText> rich = rtf ? ReadRtf(bytes) : std::nullopt;
-  if (rich)
+  if (rich) {
     editor.SetRichText(*rich);
-  else
-    editor.SetText(ToCrLf(bytes));
+  } else {
+    editor.SetText(bytes);  // the pane reads CR LF, LF and CR breaks alike: no copy
+  }
   form_.setWindowTitle(ToQString(name));
   form_.SetModified(false);
   form_.HideEditorBusy();

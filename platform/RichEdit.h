@@ -51,6 +51,7 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   TCharFormat CharFormatAt(int offset) const override;
   std::string Text() const override;
   int TextLength() const override;
+  // Line breaks may be CR LF, LF or CR, as a text file has them.
   void SetText(std::string_view text) override;
   void ScrollCaret() override;
   void FlushEdits() override;

@@ -6,8 +6,10 @@
 
 #include "editor/ProgramWindows.h"
 #include "platform/Cp1251.h"
+#include "platform/MemoryUse.h"
 
 int main(int argc, char** argv) {
+  zuv::KeepLargeBlocksOffTheHeap();
   QApplication app(argc, argv);
   zuv::TProgramWindows windows;
   zuv::TStartup startup;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/tool/BenchCommands.h"
+#include "platform/MemoryUse.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ const std::vector<std::string> kTextOptions = {"dict",         "mb",    "seed",
 }  // namespace
 
 int main(int argc, char** argv) {
+  zuv::KeepLargeBlocksOffTheHeap();  // as the programs measured do
   const std::vector<std::string> args(argv + 1, argv + argc);
   const std::string command = args.empty() ? std::string() : args[0];
   const std::vector<std::string>* allowed = command == "restore" ? &kRestoreOptions

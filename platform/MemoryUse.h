@@ -1,0 +1,13 @@
+// How the process takes memory for big texts.
+#pragma once
+
+namespace zuv {
+
+// Blocks of a megabyte and more (a text, the document's arrays) get mappings of their own:
+// they grow in place and go back to the system when freed. The C library would otherwise
+// raise its threshold after the first big block is freed and put the following ones on the
+// heap, where each regrowth leaves a hole that the process keeps: about an eighth more
+// memory after a pass over a big text. Called once, at the start of a program.
+void KeepLargeBlocksOffTheHeap();
+
+}  // namespace zuv
