@@ -95,12 +95,12 @@ cpu_ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$zuv_pid/stat";
 status_kb() { awk -v key="$1:" '$1 == key { print $2 }' "/proc/$zuv_pid/status"; }
 
 # Waits until the program has used (almost) no processor for idle_s seconds; busy_end_us is
-# then the last moment it was busy (a blinking caret costs far below the threshold).
+# then the last moment it was busy (a blinking caret costs far below the threshold). The
+# third argument is the processor time at the moment given first (default: now's).
 idle_s=2
 wait_idle() {
-  local since=$1 what=$2 prev cur t
+  local since=$1 what=$2 prev=${3:-$(cpu_ticks)} cur t
   busy_end_us=$since
-  prev=$(cpu_ticks)
   while :; do
     sleep 0.1
     zuv_alive || die "zuv ended during $what (its output: $(tail -c 500 "$work/zuv.log"))"
@@ -151,7 +151,7 @@ else
 fi
 sleep 0.2
 zuv_alive || die "zuv did not start (its output: $(tail -c 500 "$work/zuv.log"))"
-wait_idle "$start_us" "opening the text"
+wait_idle "$start_us" "opening the text" 0
 open_us=$((busy_end_us - start_us))
 open_hwm_kb=$(status_kb VmHWM)
 open_rss_kb=$(status_kb VmRSS)
@@ -164,7 +164,7 @@ xdotool windowfocus --sync "$win"
 cpu_before=$(cpu_ticks)
 pass_start_us=$(now_us)
 xdotool key --clearmodifiers ctrl+F9
-wait_idle "$pass_start_us" "the pass"
+wait_idle "$pass_start_us" "the pass" "$cpu_before"
 pass_us=$((busy_end_us - pass_start_us))
 pass_ticks=$(($(cpu_ticks) - cpu_before))
 pass_hwm_kb=$(status_kb VmHWM)

@@ -1,6 +1,8 @@
 #include "bench/tool/BenchCommands.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QTextDocument>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -211,6 +213,7 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
 
   std::unique_ptr<QApplication> app;
   std::unique_ptr<TEditorPane> pane;
+  TRichEdit* shownEdit = nullptr;
   if (paneName != "memory") {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     app = std::make_unique<QApplication>(argc, argv);
@@ -219,7 +222,11 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
     // hidden, the pane's own work alone.
     edit->resize(1000, 700);
     edit->SetFont(QFont(QStringLiteral("Courier New"), 10));  // the main window's editor font
-    if (paneName == "qt") edit->show();
+    if (paneName == "qt") {
+      edit->SetWordWrap(false);  // the main window's default; it also lays the text out
+      edit->show();
+    }
+    shownEdit = paneName == "qt" ? edit.get() : nullptr;
     pane = std::move(edit);
   } else {
     pane = std::make_unique<TMemoryPane>();
@@ -238,6 +245,9 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
     pane->SetText(text);
     text = std::string();
     if (app) QCoreApplication::processEvents();
+    // Qt lays a new text out in the background; a user starts the pass once it is shown, and
+    // its layout belongs to the opening.
+    if (shownEdit) shownEdit->document()->documentLayout()->documentSize();
     run.LoadSeconds = load.Seconds();
     run.LoadPeakMb = PeakRssMb();
 
