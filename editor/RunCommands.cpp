@@ -39,6 +39,9 @@ void TRunCommands::DoZuvficate(int line, int col) {
   }
   TZuvEngine& engine = *form_.Engine;
   engine.StartTime = engine.Clock();
+  // With fast scrolling nobody watches the text during the run: on a big text the editor may
+  // stop laying it out until the run ends.
+  if (EngineOptions.FastScroll1) form_.Editor->BeginBulkEdits();
   // An undo answer takes back the last asked replacement and runs again from that word.
   do {
     engine.UndoRequested = false;
@@ -48,6 +51,7 @@ void TRunCommands::DoZuvficate(int line, int col) {
       GetLineCol(*form_.Editor, form_.Editor->SelStart(), line, col);
     }
   } while (engine.UndoRequested);
+  form_.Editor->EndBulkEdits();
   form_.Busy = false;
   if (docked) {
     panel.SetAskPanelAsking(false);

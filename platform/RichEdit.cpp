@@ -2,9 +2,12 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "platform/Cp1251.h"
@@ -14,6 +17,11 @@
 namespace zuv {
 
 namespace {
+
+// A closing of the edit block slower than this, during bulk edits, stops the layout.
+constexpr std::chrono::milliseconds kSlowLayout{20};
+// How often a caret waiting for the background layout looks whether its line is laid out.
+constexpr int kCatchUpInterval = 50;
 
 // Panes that hold an open edit block or a selection not yet shown.
 std::set<TRichEdit*>& PendingPanes() {
@@ -94,7 +102,6 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
   SetFont(font());
   sel_ = QTextCursor(document());
   flushTimer_.setSingleShot(true);
-  flushTimer_.setInterval(0);
   connect(&flushTimer_, &QTimer::timeout, this, [this] { FlushEdits(); });
   connect(document(), &QTextDocument::contentsChanged, this, [this] { OnUserContentsChange(); });
   connect(this, &QTextEdit::cursorPositionChanged, this, [this] { OnUserSelectionChange(); });
@@ -345,7 +352,13 @@ void TRichEdit::SelectAll() {
   SetSelLength(TextLength());
 }
 
+// The scroll happens when the edits are flushed: first to the caret of the next to last call,
+// then to the last, so that a question's word shows with the lines below it.
 void TRichEdit::ScrollCaret() {
+  bulk_ = false;
+  if (layoutStopped_) ResumeLayout();
+  if (scrollTargets_.size() == 2) scrollTargets_.erase(scrollTargets_.begin());
+  scrollTargets_.push_back(sel_.position());
   MarkPending();
 }
 
@@ -467,13 +480,17 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
 // --- events ---------------------------------------------------------------------------------
 
 bool TRichEdit::event(QEvent* e) {
-  if (IsUserInput(e->type())) FlushEdits();
+  if (IsUserInput(e->type())) Flush(true);
   return QTextEdit::event(e);
 }
 
 bool TRichEdit::viewportEvent(QEvent* e) {
   // Nothing is painted from the layout of a document with an open edit block.
-  if (IsUserInput(e->type()) || e->type() == QEvent::Paint) FlushEdits();
+  if (IsUserInput(e->type())) {
+    Flush(true);
+  } else if (e->type() == QEvent::Paint) {
+    FlushEdits();
+  }
   return QTextEdit::viewportEvent(e);
 }
 
@@ -550,24 +567,93 @@ void TRichEdit::SelectionMoved(int oldStart, int oldLength) {
 void TRichEdit::MarkPending() {
   selectionPending_ = true;
   PendingPanes().insert(this);
-  if (!flushTimer_.isActive()) flushTimer_.start();
+  if (!flushTimer_.isActive()) flushTimer_.start(0);
 }
 
 void TRichEdit::FlushEdits() {
+  Flush(false);
+}
+
+void TRichEdit::Flush(bool force) {
   if (!blockOpen_ && !selectionPending_) return;
   flushing_ = true;
-  if (blockOpen_) {
-    blockOpen_ = false;
-    editBlock_.endEditBlock();
-    editBlock_ = QTextCursor();
-  }
-  if (selectionPending_) {
-    setTextCursor(sel_);
+  if (blockOpen_) CloseEditBlock();
+  if (selectionPending_ && (force || !scrollTargets_.empty() || SelectionLaidOut())) {
+    if (layoutStopped_) ResumeLayout();
+    ShowSelection();
     selectionPending_ = false;
+    catchingUp_ = false;
   }
   flushing_ = false;
-  PendingPanes().erase(this);
-  flushTimer_.stop();
+  if (!selectionPending_) {
+    PendingPanes().erase(this);
+    flushTimer_.stop();
+  } else if (!layoutStopped_) {
+    flushTimer_.start(kCatchUpInterval);  // until Qt's layout reaches the caret
+  }
+}
+
+void TRichEdit::CloseEditBlock() {
+  blockOpen_ = false;
+  const auto start = std::chrono::steady_clock::now();
+  editBlock_.endEditBlock();
+  editBlock_ = QTextCursor();
+  if (bulk_ && !layoutStopped_ && std::chrono::steady_clock::now() - start > kSlowLayout)
+    StopLayout();
+}
+
+// A line waiting for Qt's layout in the background: showing the caret there would lay out
+// everything before it at once.
+bool TRichEdit::SelectionLaidOut() const {
+  if (layoutStopped_) return false;
+  if (!catchingUp_ || !isVisible()) return true;
+  const QTextLayout* layout = sel_.block().layout();
+  return layout && layout->lineCount() > 0;
+}
+
+void TRichEdit::ShowSelection() {
+  QScrollBar* h = horizontalScrollBar();
+  QScrollBar* v = verticalScrollBar();
+  const int x = h->value();
+  const int y = v->value();
+  const int last = document()->characterCount() - 1;
+  for (int target : scrollTargets_) {
+    QTextCursor c(document());
+    c.setPosition(std::clamp(target, 0, last));
+    setTextCursor(c);
+  }
+  setTextCursor(sel_);
+  if (scrollTargets_.empty()) {
+    h->setValue(x);
+    v->setValue(y);
+  }
+  scrollTargets_.clear();
+}
+
+void TRichEdit::BeginBulkEdits() {
+  bulk_ = true;
+}
+
+void TRichEdit::EndBulkEdits() {
+  bulk_ = false;
+  if (layoutStopped_) {
+    Flush(false);
+    ResumeLayout();
+  }
+  FlushEdits();
+}
+
+void TRichEdit::StopLayout() {
+  layoutStopped_ = true;
+  viewport()->setUpdatesEnabled(false);  // the picture stays as it was
+  document()->setLayoutEnabled(false);
+}
+
+void TRichEdit::ResumeLayout() {
+  layoutStopped_ = false;
+  catchingUp_ = true;
+  document()->setLayoutEnabled(true);  // lays the whole text out again, lazily
+  viewport()->setUpdatesEnabled(true);
 }
 
 void TRichEdit::FlushAll() {

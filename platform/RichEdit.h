@@ -9,6 +9,8 @@
 // control returns to the event loop, before any user input reaches the pane, and in
 // TRichEdit::FlushAll (the Escape poll). The pane's own events (OnChange, OnSelectionChange)
 // come at once, as the control sends them.
+//
+// As in the control, moving the selection does not scroll the text; ScrollCaret does.
 #pragma once
 
 #include <QTextCursor>
@@ -18,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/EditorPane.h"
 #include "platform/RichText.h"
@@ -55,6 +58,13 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void SetText(std::string_view text) override;
   void ScrollCaret() override;
   void FlushEdits() override;
+  // A run of the program's own edits that nobody watches (a pass with fast scrolling). Once
+  // closing the grouped edits gets slow (Qt lays out every changed line again), the pane
+  // stops laying the text out and keeps its picture as it is until EndBulkEdits; Qt then lays
+  // the whole text out again in the background, the visible part first, and the caret shows
+  // once its line is laid out. ScrollCaret ends the run early: the user is to see the text.
+  void BeginBulkEdits();
+  void EndBulkEdits();
   // Flushes every pane that holds edits or a selection not yet shown.
   static void FlushAll();
 
@@ -115,6 +125,14 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void Edited();
   void SelectionMoved(int oldStart, int oldLength);
   void MarkPending();
+  // Closes the edit block; shows the selection when its line is laid out, or at once when
+  // forced (user input) or asked to scroll.
+  void Flush(bool force);
+  void CloseEditBlock();
+  bool SelectionLaidOut() const;
+  void ShowSelection();
+  void StopLayout();
+  void ResumeLayout();
   void InsertRuns(const TRichText& text, const std::optional<QTextCharFormat>& format);
   // Empties the document, gives its first block the format and lets insert fill it.
   void ReplaceDocument(const TCharFormat& firstFormat, const std::function<void()>& insert);
@@ -128,6 +146,10 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   bool selectionPending_ = false;
   bool flushing_ = false;
   QTimer flushTimer_;
+  bool bulk_ = false;
+  bool layoutStopped_ = false;
+  bool catchingUp_ = false;         // laid out again in the background after a stop
+  std::vector<int> scrollTargets_;  // Qt positions ScrollCaret asked for, at most the last two
   std::optional<QTextCharFormat> caretFormat_;  // format set at an empty selection
   TCharFormat defaultFormat_;
   bool plainText_ = true;

@@ -141,8 +141,9 @@ TTruthDifferences CompareWithTruth(const std::string& result, const std::string&
 struct TRunFigures {
   double Seconds = 0;
   double LoadSeconds = 0;
-  double PollSeconds = 0;  // of Seconds, in the Escape poll (Qt: closing edits, layout, paint)
-  double LoadPeakMb = 0;   // peak memory once the text is in the pane, before the pass
+  double PollSeconds = 0;      // of Seconds, in the Escape poll (Qt: closing edits, layout, paint)
+  double RelayoutSeconds = 0;  // after the pass, until Qt has laid the text out again
+  double LoadPeakMb = 0;       // peak memory once the text is in the pane, before the pass
   int ReplacedLetters = 0;
   int Questions = 0;
 };
@@ -153,10 +154,10 @@ void PrintRestoreLine(const char* label, const std::string& pane, size_t bytes, 
   std::printf(
       "%s pane=%s bytes=%zu words=%d seconds=%.4f mb_per_s=%.2f words_per_s=%.0f "
       "replaced_letters=%d questions=%d peak_rss_mb=%.1f load_peak_rss_mb=%.1f load_seconds=%.4f "
-      "poll_seconds=%.4f\n",
+      "poll_seconds=%.4f relayout_seconds=%.4f\n",
       label, pane.c_str(), bytes, words, run.Seconds, static_cast<double>(bytes) / 1e6 / seconds,
       words / seconds, run.ReplacedLetters, run.Questions, PeakRssMb(), run.LoadPeakMb,
-      run.LoadSeconds, run.PollSeconds);
+      run.LoadSeconds, run.PollSeconds, run.RelayoutSeconds);
   std::fflush(stdout);
 }
 
@@ -237,7 +238,7 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
   TBenchHost host(*pane, truth);
   if (app) host.EscapePoll = [] { return EscapePressed(); };
   TZuvEngine engine(*pane, host, dic, combi);
-  std::vector<double> seconds, loadSeconds, pollSecondsOfRuns;
+  std::vector<double> seconds, loadSeconds, pollSecondsOfRuns, relayoutSeconds;
   TRunFigures run;
   for (int r = 1; r <= runs; ++r) {
     const TStopwatch load;
@@ -255,8 +256,14 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
     const int questionsBefore = host.Questions;
     const double pumpedBefore = PumpSeconds();
     const TStopwatch pass;
+    if (shownEdit) shownEdit->BeginBulkEdits();  // as the main window runs a fast-scroll pass
     engine.ScanText(0, 1);
+    if (shownEdit) shownEdit->EndBulkEdits();
     run.Seconds = pass.Seconds();
+    // What Qt still lays out in the background once the pass is over.
+    const TStopwatch relayout;
+    if (shownEdit) shownEdit->document()->documentLayout()->documentSize();
+    run.RelayoutSeconds = relayout.Seconds();
     run.PollSeconds = PumpSeconds() - pumpedBefore;
     run.ReplacedLetters = engine.NewZuvCount + engine.NewYeCount - lettersBefore;
     run.Questions = host.Questions - questionsBefore;
@@ -267,11 +274,13 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
     seconds.push_back(run.Seconds);
     loadSeconds.push_back(run.LoadSeconds);
     pollSecondsOfRuns.push_back(run.PollSeconds);
+    relayoutSeconds.push_back(run.RelayoutSeconds);
     PrintRestoreLine(("run " + std::to_string(r) + ":").c_str(), paneName, bytes, words, run);
   }
   run.Seconds = Median(seconds);
   run.LoadSeconds = Median(loadSeconds);
   run.PollSeconds = Median(pollSecondsOfRuns);
+  run.RelayoutSeconds = Median(relayoutSeconds);
   PrintRestoreLine("median:", paneName, bytes, words, run);
 
   const std::string result = pane->Text();

@@ -1,0 +1,147 @@
+// What the shown Qt pane does with its view: the program's selection moves leave it where it
+// is, ScrollCaret brings the caret into it, and a long unwatched run of edits stops the layout
+// and freezes the picture until the run ends.
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <string>
+
+#include "platform/RichEdit.h"
+
+namespace zuv {
+namespace {
+
+std::string NumberedLines(int count, const std::string& line) {
+  std::string text;
+  for (int i = 0; i < count; ++i)
+    text += std::to_string(i) + " " + line + "\r\n";
+  return text;
+}
+
+// Lets Qt work until the condition holds; false after five seconds.
+template <typename Condition>
+bool WaitFor(Condition condition) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > 5000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+class ShownPane : public testing::Test {
+ protected:
+  void Open(const std::string& text) {
+    pane.resize(400, 300);
+    pane.show();
+    pane.SetText(text);
+    pane.FlushEdits();
+    pane.document()->documentLayout()->documentSize();  // laid out, as once opened
+  }
+  int Top() const { return pane.verticalScrollBar()->value(); }
+  // The line of the offset is inside the view.
+  bool InView(int offset) const {
+    QTextCursor c(pane.document());
+    c.setPosition(pane.document()->findBlockByNumber(pane.LineFromChar(offset)).position());
+    return pane.viewport()->rect().contains(pane.cursorRect(c).center());
+  }
+  TRichEdit pane;
+};
+
+TEST_F(ShownPane, SelectionMovesLeaveTheViewScrollCaretMovesIt) {
+  Open(NumberedLines(400, "строка еще"));
+  const int deep = pane.LineIndex(300);
+  pane.SetSelStart(deep);
+  pane.SetSelLength(3);
+  pane.FlushEdits();
+  EXPECT_EQ(pane.textCursor().selectionStart(), pane.document()->findBlockByNumber(300).position());
+  EXPECT_EQ(Top(), 0);
+  EXPECT_FALSE(InView(deep));
+
+  pane.SetSelLength(0);
+  pane.ScrollCaret();
+  pane.FlushEdits();
+  EXPECT_TRUE(InView(deep));
+}
+
+TEST_F(ShownPane, TheTwoLastScrollsShowAWordWithTheLinesBelowIt) {
+  Open(NumberedLines(400, "строка еще"));
+  const int word = pane.LineIndex(200);
+  const int below = pane.LineIndex(205);
+  pane.SetSelStart(below);
+  pane.ScrollCaret();
+  pane.SetSelStart(word);
+  pane.ScrollCaret();
+  pane.SetSelLength(3);
+  pane.FlushEdits();
+  EXPECT_TRUE(InView(word));
+  EXPECT_TRUE(InView(below));
+  EXPECT_EQ(pane.textCursor().selectionStart(), pane.document()->findBlockByNumber(200).position());
+}
+
+// Colours the first letter of every line, flushing as the Escape poll does.
+void ColourEveryLine(TRichEdit& pane, int from, int to) {
+  TCharFormat blue;
+  blue.Color = 0xFF0000;
+  for (int i = from; i < to; ++i) {
+    pane.SetSelStart(pane.LineIndex(i));
+    pane.SetSelLength(1);
+    pane.SetSelFormat(blue, fmColor);
+    pane.SetSelText("Ё");
+    pane.SetSelLength(0);
+  }
+}
+
+TEST_F(ShownPane, ABigUnwatchedRunStopsTheLayoutUntilItEnds) {
+  constexpr int kLines = 30000;  // closing the first half's edits takes well over 20 ms
+  Open(NumberedLines(kLines, "строка, которую перекладывает Qt"));
+  pane.BeginBulkEdits();
+  ColourEveryLine(pane, 0, kLines / 2);
+  pane.FlushEdits();
+  EXPECT_FALSE(pane.document()->isLayoutEnabled());
+  EXPECT_FALSE(pane.viewport()->updatesEnabled());
+  ColourEveryLine(pane, kLines / 2, kLines);
+  pane.FlushEdits();
+  // The caret waits with the picture: after the last line's new letter.
+  const int caret = pane.document()->findBlockByNumber(kLines - 1).position() + 1;
+  EXPECT_NE(pane.textCursor().position(), caret);
+
+  pane.EndBulkEdits();
+  EXPECT_TRUE(pane.document()->isLayoutEnabled());
+  EXPECT_TRUE(pane.viewport()->updatesEnabled());
+  // Qt lays the text out in the background; the caret follows when its line is laid out.
+  ASSERT_TRUE(WaitFor([&] { return pane.textCursor().position() == caret; }));
+  EXPECT_EQ(Top(), 0);
+  EXPECT_EQ(pane.Line(kLines - 1).substr(0, 1), "Ё");
+  EXPECT_EQ(pane.CharFormatAt(pane.LineIndex(kLines - 1)).Color, 0xFF0000u);
+}
+
+TEST_F(ShownPane, ScrollCaretEndsABulkRunForGood) {
+  constexpr int kLines = 30000;
+  Open(NumberedLines(kLines, "строка, которую перекладывает Qt"));
+  pane.BeginBulkEdits();
+  ColourEveryLine(pane, 0, kLines / 3);
+  pane.FlushEdits();
+  ASSERT_FALSE(pane.document()->isLayoutEnabled());
+  // A question: the user is to see the word.
+  const int word = pane.LineIndex(kLines / 2);
+  pane.SetSelStart(word);
+  pane.ScrollCaret();
+  pane.FlushEdits();
+  EXPECT_TRUE(pane.document()->isLayoutEnabled());
+  EXPECT_TRUE(InView(word));
+  // The rest of the run lays out as it goes, however slow.
+  ColourEveryLine(pane, kLines / 3, kLines);
+  pane.FlushEdits();
+  EXPECT_TRUE(pane.document()->isLayoutEnabled());
+  pane.EndBulkEdits();
+  EXPECT_EQ(pane.textCursor().position(), pane.document()->lastBlock().previous().position() + 1);
+}
+
+}  // namespace
+}  // namespace zuv
