@@ -115,8 +115,14 @@ TRichEdit::~TRichEdit() {
 
 // --- offsets --------------------------------------------------------------------------------
 
+const TRichEdit::TBlockSpan& TRichEdit::BlockAt(const QTextBlock& block) const {
+  block_ = {block.blockNumber(), block.position(), block.length()};
+  return block_;
+}
+
 int TRichEdit::OffsetOfBlock(int block) const {
-  return document()->findBlockByNumber(block).position() + block;
+  if (block_.Number == block) return block_.Position + block;
+  return BlockAt(document()->findBlockByNumber(block)).Position + block;
 }
 
 int TRichEdit::BlockOfOffset(int offset) const {
@@ -146,13 +152,22 @@ int TRichEdit::TextLength() const {
 
 int TRichEdit::ToQt(int offset) const {
   const int o = std::clamp(offset, 0, TextLength());
-  const QTextBlock block = document()->findBlockByNumber(BlockOfOffset(o));
-  const int col = std::min(o - block.position() - block.blockNumber(), block.length() - 1);
-  return block.position() + col;
+  // The block's offsets run from its first character to the LF of its CR LF.
+  const int start = block_.Position + block_.Number;
+  const TBlockSpan& b = block_.Number >= 0 && o >= start && o <= start + block_.Length
+                            ? block_
+                            : BlockAt(document()->findBlockByNumber(BlockOfOffset(o)));
+  return b.Position + std::min(o - b.Position - b.Number, b.Length - 1);
 }
 
 int TRichEdit::FromQt(int position) const {
-  return position + document()->findBlock(position).blockNumber();
+  if (block_.Number < 0 || position < block_.Position ||
+      position >= block_.Position + block_.Length) {
+    const QTextBlock block = document()->findBlock(position);
+    if (!block.isValid()) return position - 1;
+    BlockAt(block);
+  }
+  return position + block_.Number;
 }
 
 // --- lines ----------------------------------------------------------------------------------
@@ -174,11 +189,7 @@ std::string TRichEdit::Line(int i) const {
 int TRichEdit::LineIndex(int i) const {
   if (i == -1) return OffsetOfBlock(BlockOfOffset(SelStart()));
   if (i < 0 || i >= document()->blockCount()) return -1;
-  if (i != cachedIndexLine_) {
-    cachedIndex_ = OffsetOfBlock(i);
-    cachedIndexLine_ = i;
-  }
-  return cachedIndex_;
+  return OffsetOfBlock(i);
 }
 
 int TRichEdit::LineFromChar(int offset) const {
@@ -523,8 +534,7 @@ void TRichEdit::keyPressEvent(QKeyEvent* e) {
 }
 
 void TRichEdit::OnUserContentsChange() {
-  cachedLine_ = -1;
-  cachedIndexLine_ = -1;
+  DropCaches();
   if (flushing_) return;  // the pane's own edits, already reported
   modified_ = true;
   if (OnChange) OnChange();
@@ -552,10 +562,14 @@ QTextCursor& TRichEdit::EditCursor() {
 }
 
 void TRichEdit::Edited() {
-  cachedLine_ = -1;
-  cachedIndexLine_ = -1;
+  DropCaches();
   modified_ = true;
   if (OnChange) OnChange();
+}
+
+void TRichEdit::DropCaches() {
+  cachedLine_ = -1;
+  block_.Number = -1;
 }
 
 void TRichEdit::SelectionMoved(int oldStart, int oldLength) {

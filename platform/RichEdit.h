@@ -158,9 +158,16 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   mutable int hintBlock_ = 0;
   mutable int cachedLine_ = -1;  // one converted line, dropped on any change
   mutable std::string cachedText_;
-  // One line's start offset (a pass asks for it once per word), dropped on any change.
-  mutable int cachedIndexLine_ = -1;
-  mutable int cachedIndex_ = 0;
+  // The block last looked up: a pass converts offsets around one word many times over.
+  // Dropped on any change.
+  struct TBlockSpan {
+    int Number = -1;  // -1: none
+    int Position = 0;
+    int Length = 0;  // with its break
+  };
+  mutable TBlockSpan block_;
+  const TBlockSpan& BlockAt(const QTextBlock& block) const;
+  void DropCaches();
 };
 
 }  // namespace zuv
