@@ -54,10 +54,16 @@ std::string FromQtLine(QStringView text) {
   std::string out;
   out.reserve(static_cast<size_t>(text.size()));
   for (QChar c : text) {
-    if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+    const char16_t u = c.unicode();
+    // Latin and Russian letters first: a pass converts every line of the text.
+    if (u < 0x80) {
+      out += static_cast<char>(u);
+    } else if (u >= 0x0410 && u <= 0x044F) {
+      out += static_cast<char>(0xC0 + (u - 0x0410));
+    } else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
       out += "\r\n";
     } else {
-      out += UnicodeToCp1251(c.unicode());
+      out += UnicodeToCp1251(u);
     }
   }
   return out;
@@ -390,9 +396,13 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat,
                                 const std::function<void()>& insert) {
   const int oldStart = SelStart();
   const int oldLength = SelLength();
+  // A new text gets a new buffer: removed text would keep its characters in the document
+  // until the buffer fills up, a second big file taking the memory of two.
+  if (blockOpen_) CloseEditBlock();
+  flushing_ = true;  // the program's own change, reported below
+  document()->clear();
+  flushing_ = false;
   QTextCursor& c = EditCursor();
-  c.select(QTextCursor::Document);
-  c.removeSelectedText();
   c.setBlockCharFormat(ToQtFormat(firstFormat));
   insert();
   sel_.setPosition(0);
