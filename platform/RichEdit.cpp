@@ -51,19 +51,21 @@ QString ToQtText(std::string_view text) {
 // Text of a block to Windows-1251; a line separator inside it (from pasted or foreign text)
 // becomes a line break.
 std::string FromQtLine(QStringView text) {
-  std::string out;
-  out.reserve(static_cast<size_t>(text.size()));
+  std::string out(static_cast<size_t>(text.size()), '\0');
+  size_t n = 0;
   for (QChar c : text) {
     const char16_t u = c.unicode();
     // Latin and Russian letters first: a pass converts every line of the text.
     if (u < 0x80) {
-      out += static_cast<char>(u);
+      out[n++] = static_cast<char>(u);
     } else if (u >= 0x0410 && u <= 0x044F) {
-      out += static_cast<char>(0xC0 + (u - 0x0410));
+      out[n++] = static_cast<char>(0xC0 + (u - 0x0410));
     } else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
-      out += "\r\n";
+      out.resize(out.size() + 1);
+      out[n++] = '\r';
+      out[n++] = '\n';
     } else {
-      out += UnicodeToCp1251(u);
+      out[n++] = UnicodeToCp1251(u);
     }
   }
   return out;
@@ -219,6 +221,13 @@ TCharFormat TRichEdit::ToCharFormat(const QTextCharFormat& f) const {
 }
 
 std::optional<QTextCharFormat> TRichEdit::QtFormatAt(int position) const {
+  std::optional<QTextCharFormat> f = StoredFormatAt(position);
+  if (f && pendingFormat_ && position >= pendingFormat_->From && position < pendingFormat_->To)
+    f->merge(pendingFormat_->Change);
+  return f;
+}
+
+std::optional<QTextCharFormat> TRichEdit::StoredFormatAt(int position) const {
   const QTextBlock block = document()->findBlock(position);
   if (position < block.position() + block.length() - 1) {
     // A cursor after the character reports its format from a search of the document's
@@ -262,6 +271,8 @@ TCharFormat TRichEdit::SelFormat() const {
   return ToCharFormat(InsertionFormat());
 }
 
+// A pass colours a letter and then writes it: the colour waits, and goes in with the letter
+// as one edit of the document, or into the document before anything else touches it.
 void TRichEdit::SetSelFormat(const TCharFormat& format, unsigned mask) {
   const QTextCharFormat change = ToQtFormat(format, mask);
   if (!sel_.hasSelection()) {
@@ -270,11 +281,26 @@ void TRichEdit::SetSelFormat(const TCharFormat& format, unsigned mask) {
     caretFormat_ = f;
     return;
   }
+  const int from = sel_.selectionStart();
+  const int to = sel_.selectionEnd();
+  if (pendingFormat_ && (pendingFormat_->From != from || pendingFormat_->To != to))
+    ApplyPendingFormat();
+  if (pendingFormat_) {
+    pendingFormat_->Change.merge(change);
+  } else {
+    pendingFormat_ = TPendingFormat{from, to, change};
+  }
+  EditCursor();
+  Edited(TChange::Format);
+}
+
+void TRichEdit::ApplyPendingFormat() {
+  if (!pendingFormat_) return;
   QTextCursor& c = EditCursor();
-  c.setPosition(sel_.selectionStart());
-  c.setPosition(sel_.selectionEnd(), QTextCursor::KeepAnchor);
-  c.mergeCharFormat(change);
-  Edited();
+  c.setPosition(pendingFormat_->From);
+  c.setPosition(pendingFormat_->To, QTextCursor::KeepAnchor);
+  c.mergeCharFormat(pendingFormat_->Change);
+  pendingFormat_.reset();
 }
 
 void TRichEdit::SetDefaultFormat(const TCharFormat& format) {
@@ -352,15 +378,27 @@ std::string TRichEdit::SelText() const {
 void TRichEdit::SetSelText(std::string_view text) {
   const int oldStart = SelStart();
   const int oldLength = SelLength();
+  // A format waiting for exactly these characters goes in with the new text.
+  if (pendingFormat_ &&
+      (pendingFormat_->From != sel_.selectionStart() || pendingFormat_->To != sel_.selectionEnd()))
+    ApplyPendingFormat();
   const QTextCharFormat format =
       sel_.hasSelection() ? *QtFormatAt(sel_.selectionStart()) : InsertionFormat();
+  pendingFormat_.reset();
+  const int from = sel_.selectionStart();
+  const int to = sel_.selectionEnd();
+  // Letters replaced one for one inside a line leave every line where it was.
+  FromQt(from);
+  const bool linesKept = text.size() == static_cast<size_t>(to - from) &&
+                         text.find_first_of("\r\n") == std::string_view::npos &&
+                         to < block_.Position + block_.Length;
   QTextCursor& c = EditCursor();
-  c.setPosition(sel_.selectionStart());
-  c.setPosition(sel_.selectionEnd(), QTextCursor::KeepAnchor);
+  c.setPosition(from);
+  c.setPosition(to, QTextCursor::KeepAnchor);
   c.insertText(ToQtText(text), format);
   sel_.setPosition(c.position());
   caretFormat_.reset();
-  Edited();
+  Edited(linesKept ? TChange::Text : TChange::Lines);
   SelectionMoved(oldStart, oldLength);
 }
 
@@ -398,6 +436,7 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat,
   const int oldLength = SelLength();
   // A new text gets a new buffer: removed text would keep its characters in the document
   // until the buffer fills up, a second big file taking the memory of two.
+  pendingFormat_.reset();
   if (blockOpen_) CloseEditBlock();
   flushing_ = true;  // the program's own change, reported below
   document()->clear();
@@ -419,6 +458,9 @@ void TRichEdit::InsertRuns(const TRichText& text, const std::optional<QTextCharF
 }
 
 TRichText TRichEdit::RichText() const {
+  // The document as it will be once a waiting format is in; nothing the caller can see
+  // changes.
+  const_cast<TRichEdit*>(this)->ApplyPendingFormat();
   return RichTextOf(*document(), defaultFormat_.Color);
 }
 
@@ -571,8 +613,9 @@ QTextCursor& TRichEdit::EditCursor() {
   return editBlock_;
 }
 
-void TRichEdit::Edited() {
-  DropCaches();
+void TRichEdit::Edited(TChange change) {
+  if (change == TChange::Lines) DropCaches();
+  if (change == TChange::Text) cachedLine_ = -1;
   modified_ = true;
   if (OnChange) OnChange();
 }
@@ -601,6 +644,7 @@ void TRichEdit::FlushEdits() {
 void TRichEdit::Flush(bool force) {
   if (!blockOpen_ && !selectionPending_) return;
   flushing_ = true;
+  ApplyPendingFormat();
   if (blockOpen_) CloseEditBlock();
   if (selectionPending_ && (force || !scrollTargets_.empty() || SelectionLaidOut())) {
     if (layoutStopped_) ResumeLayout();

@@ -116,13 +116,19 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   int OffsetOfBlock(int block) const;
   int ToQt(int offset) const;  // clips; an offset on a break's LF goes to its CR
   int FromQt(int position) const;
+  // The format of the character at a Qt position (the break: the next line's), as the
+  // program sees it, with a waiting format change; StoredFormatAt: as the document holds it.
   std::optional<QTextCharFormat> QtFormatAt(int position) const;
+  std::optional<QTextCharFormat> StoredFormatAt(int position) const;
+  void ApplyPendingFormat();
   QTextCharFormat InsertionFormat() const;
   TCharFormat ToCharFormat(const QTextCharFormat& f) const;
 
   // Bookkeeping of the pane's own edits and selection moves.
   QTextCursor& EditCursor();
-  void Edited();
+  // What an edit of the program changed: which caches still hold.
+  enum class TChange { Lines, Text, Format };
+  void Edited(TChange change = TChange::Lines);
   void SelectionMoved(int oldStart, int oldLength);
   void MarkPending();
   // Closes the edit block; shows the selection when its line is laid out, or at once when
@@ -151,6 +157,13 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   bool catchingUp_ = false;         // laid out again in the background after a stop
   std::vector<int> scrollTargets_;  // Qt positions ScrollCaret asked for, at most the last two
   std::optional<QTextCharFormat> caretFormat_;  // format set at an empty selection
+  // A format change of the selection not yet in the document, for Qt positions [From, To).
+  struct TPendingFormat {
+    int From;
+    int To;
+    QTextCharFormat Change;
+  };
+  std::optional<TPendingFormat> pendingFormat_;
   TCharFormat defaultFormat_;
   bool plainText_ = true;
   bool modified_ = false;
