@@ -46,6 +46,11 @@ for mb in 1 2; do
   done
 done
 
+echo "== zuv itself: opening a text and one pass (virtual X server)"
+for mb in 2 20; do
+  "$top/bench/zuv-memory.sh" "${1:-$top/build}" "$work/text$mb.txt"
+done
+
 echo "== quality: questions answered from the true text"
 "$bin/zuv-bench" restore --dict "$dict" --text "$work/text2.txt" --answers-from "$work/truth2.txt" \
   --combi "$combi" | tail -2
