@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# panes-agree.sh ZUV_BENCH DICTIONARY COMBINATIONS
+set -euo pipefail
+bench="$1" dict="$2" combi="$3"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+"$bench" text --dict "$dict" --mb 0.3 --seed 7 --truth "$work/truth.txt" --out "$work/text.txt" >/dev/null
+for pane in memory qt qt-hidden; do
+  "$bench" restore --dict "$dict" --text "$work/text.txt" --pane "$pane" --out "$work/$pane.txt" >/dev/null
+done
+cmp "$work/memory.txt" "$work/qt.txt"
+cmp "$work/memory.txt" "$work/qt-hidden.txt"
+if cmp -s "$work/memory.txt" "$work/text.txt"; then
+  echo "the pass changed nothing" >&2
+  exit 1
+fi
+
+result="$("$bench" restore --dict "$dict" --text "$work/text.txt" --combi "$combi" \
+  --answers-from "$work/truth.txt" --pane qt --out "$work/answered.txt")"
+grep -q '^truth: differing_letters=0 differing_words=0$' <<<"$result" || {
+  echo "$result" >&2
+  exit 1
+}
+cmp "$work/answered.txt" "$work/truth.txt"
