@@ -7,7 +7,6 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
-#include <chrono>
 #include <set>
 
 #include "platform/Cp1251.h"
@@ -18,8 +17,9 @@ namespace zuv {
 
 namespace {
 
-// A closing of the edit block slower than this, during bulk edits, stops the layout.
-constexpr std::chrono::milliseconds kSlowLayout{20};
+// During bulk edits, the layout stops before an edit block closes whose changed lines hold
+// more characters than this: Qt would lay them out again for some 15 ms or more.
+constexpr int kBulkLayoutChars = 100000;
 // How often a caret waiting for the background layout looks whether its line is laid out.
 constexpr int kCatchUpInterval = 50;
 
@@ -297,6 +297,7 @@ void TRichEdit::SetSelFormat(const TCharFormat& format, unsigned mask) {
 void TRichEdit::ApplyPendingFormat() {
   if (!pendingFormat_) return;
   QTextCursor& c = EditCursor();
+  NoteEditedLine(pendingFormat_->From);
   c.setPosition(pendingFormat_->From);
   c.setPosition(pendingFormat_->To, QTextCursor::KeepAnchor);
   c.mergeCharFormat(pendingFormat_->Change);
@@ -388,7 +389,7 @@ void TRichEdit::SetSelText(std::string_view text) {
   const int from = sel_.selectionStart();
   const int to = sel_.selectionEnd();
   // Letters replaced one for one inside a line leave every line where it was.
-  FromQt(from);
+  NoteEditedLine(from);
   const bool linesKept = text.size() == static_cast<size_t>(to - from) &&
                          text.find_first_of("\r\n") == std::string_view::npos &&
                          to < block_.Position + block_.Length;
@@ -663,11 +664,20 @@ void TRichEdit::Flush(bool force) {
 
 void TRichEdit::CloseEditBlock() {
   blockOpen_ = false;
-  const auto start = std::chrono::steady_clock::now();
+  if (bulk_ && !layoutStopped_ && editedChars_ > kBulkLayoutChars) StopLayout();
+  editedChars_ = 0;
+  lastEditedBlock_ = -1;
   editBlock_.endEditBlock();
   editBlock_ = QTextCursor();
-  if (bulk_ && !layoutStopped_ && std::chrono::steady_clock::now() - start > kSlowLayout)
-    StopLayout();
+}
+
+// Counts the characters of the lines the open edit block has changed: what Qt will lay out
+// again when it closes. A pass goes forward, so a line once left is not counted twice.
+void TRichEdit::NoteEditedLine(int position) {
+  FromQt(position);
+  if (block_.Number == lastEditedBlock_) return;
+  lastEditedBlock_ = block_.Number;
+  editedChars_ += block_.Length;
 }
 
 // A line waiting for Qt's layout in the background: showing the caret there would lay out

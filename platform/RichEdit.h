@@ -59,10 +59,11 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void ScrollCaret() override;
   void FlushEdits() override;
   // A run of the program's own edits that nobody watches (a pass with fast scrolling). Once
-  // closing the grouped edits gets slow (Qt lays out every changed line again), the pane
-  // stops laying the text out and keeps its picture as it is until EndBulkEdits; Qt then lays
-  // the whole text out again in the background, the visible part first, and the caret shows
-  // once its line is laid out. ScrollCaret ends the run early: the user is to see the text.
+  // the grouped edits have changed lines of many characters (Qt would lay every changed line
+  // out again as they close), the pane stops laying the text out and keeps its picture as it
+  // is until EndBulkEdits; Qt then lays the whole text out again in the background, the
+  // visible part first, and the caret shows once its line is laid out. ScrollCaret ends the
+  // run early: the user is to see the text.
   void BeginBulkEdits();
   void EndBulkEdits();
   // Flushes every pane that holds edits or a selection not yet shown.
@@ -135,6 +136,7 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   // forced (user input) or asked to scroll.
   void Flush(bool force);
   void CloseEditBlock();
+  void NoteEditedLine(int position);
   bool SelectionLaidOut() const;
   void ShowSelection();
   void StopLayout();
@@ -154,7 +156,9 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   QTimer flushTimer_;
   bool bulk_ = false;
   bool layoutStopped_ = false;
-  bool catchingUp_ = false;         // laid out again in the background after a stop
+  bool catchingUp_ = false;  // laid out again in the background after a stop
+  int editedChars_ = 0;      // of the lines changed in the open edit block
+  int lastEditedBlock_ = -1;
   std::vector<int> scrollTargets_;  // Qt positions ScrollCaret asked for, at most the last two
   std::optional<QTextCharFormat> caretFormat_;  // format set at an empty selection
   // A format change of the selection not yet in the document, for Qt positions [From, To).

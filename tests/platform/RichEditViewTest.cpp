@@ -98,7 +98,7 @@ void ColourEveryLine(TRichEdit& pane, int from, int to) {
 }
 
 TEST_F(ShownPane, ABigUnwatchedRunStopsTheLayoutUntilItEnds) {
-  constexpr int kLines = 30000;  // closing the first half's edits takes well over 20 ms
+  constexpr int kLines = 6000;  // half of them hold far more characters than Qt lays out at once
   Open(NumberedLines(kLines, "строка, которую перекладывает Qt"));
   pane.BeginBulkEdits();
   ColourEveryLine(pane, 0, kLines / 2);
@@ -122,21 +122,21 @@ TEST_F(ShownPane, ABigUnwatchedRunStopsTheLayoutUntilItEnds) {
 }
 
 TEST_F(ShownPane, ScrollCaretEndsABulkRunForGood) {
-  constexpr int kLines = 30000;
+  constexpr int kLines = 6000;
   Open(NumberedLines(kLines, "строка, которую перекладывает Qt"));
   pane.BeginBulkEdits();
-  ColourEveryLine(pane, 0, kLines / 3);
+  ColourEveryLine(pane, 0, kLines / 2);
   pane.FlushEdits();
   ASSERT_FALSE(pane.document()->isLayoutEnabled());
   // A question: the user is to see the word.
-  const int word = pane.LineIndex(kLines / 2);
+  const int word = pane.LineIndex(kLines / 4);
   pane.SetSelStart(word);
   pane.ScrollCaret();
   pane.FlushEdits();
   EXPECT_TRUE(pane.document()->isLayoutEnabled());
   EXPECT_TRUE(InView(word));
   // The rest of the run lays out as it goes, however slow.
-  ColourEveryLine(pane, kLines / 3, kLines);
+  ColourEveryLine(pane, kLines / 2, kLines);
   pane.FlushEdits();
   EXPECT_TRUE(pane.document()->isLayoutEnabled());
   pane.EndBulkEdits();
