@@ -8,16 +8,10 @@
 
 #include "core/MemoryPane.h"
 #include "platform/RichEdit.h"
+#include "tests/platform/PaneDefaultFormat.h"
 
 namespace zuv {
 namespace {
-
-TCharFormat Plain() {
-  TCharFormat f;
-  f.Name = "Arial";
-  f.Size = 10;
-  return f;
-}
 
 void ExpectSameFormat(const TCharFormat& memory, const TCharFormat& qt, const std::string& where) {
   EXPECT_EQ(memory.Color, qt.Color) << where;
@@ -31,9 +25,9 @@ TEST(PaneRandom, BothPanesAgreeAfterEveryRun) {
   const TColor colours[] = {0xFF0000, 0x0000FF, 0x00FF00};
   std::mt19937 random(20261215);
   for (int run = 0; run < 40; ++run) {
-    TMemoryPane memory(start, Plain());
+    TMemoryPane memory(start, PaneDefaultFormat());
     TRichEdit qt;
-    qt.SetDefaultFormat(Plain());
+    qt.SetDefaultFormat(PaneDefaultFormat());
     qt.SetText(start);
     TEditorPane* panes[] = {&memory, &qt};
     for (int step = 0; step < 60; ++step) {

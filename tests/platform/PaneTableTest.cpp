@@ -7,23 +7,17 @@
 
 #include "core/MemoryPane.h"
 #include "platform/RichEdit.h"
+#include "tests/platform/PaneDefaultFormat.h"
 
 namespace zuv {
 namespace {
 
-TCharFormat DefaultFormat() {
-  TCharFormat f;
-  f.Name = "Arial";
-  f.Size = 10;
-  return f;
-}
-
 enum class TPaneKind { Memory, Qt };
 
 std::unique_ptr<TEditorPane> MakePane(TPaneKind kind, std::string_view text) {
-  if (kind == TPaneKind::Memory) return std::make_unique<TMemoryPane>(text, DefaultFormat());
+  if (kind == TPaneKind::Memory) return std::make_unique<TMemoryPane>(text, PaneDefaultFormat());
   auto pane = std::make_unique<TRichEdit>();
-  pane->SetDefaultFormat(DefaultFormat());
+  pane->SetDefaultFormat(PaneDefaultFormat());
   pane->SetText(text);
   return pane;
 }
@@ -79,10 +73,10 @@ std::vector<TPaneCase> Cases() {
          EXPECT_EQ(p.SelStart(), 0);
          EXPECT_EQ(p.SelLength(), 0);
          EXPECT_EQ(p.SelText(), "");
-         EXPECT_EQ(p.CharFormatAt(0), DefaultFormat());
+         EXPECT_EQ(p.CharFormatAt(0), PaneDefaultFormat());
          p.SetSelText("ё");
          EXPECT_EQ(p.Text(), "ё");
-         EXPECT_EQ(p.CharFormatAt(0), DefaultFormat());
+         EXPECT_EQ(p.CharFormatAt(0), PaneDefaultFormat());
          EXPECT_EQ(p.LineCount(), 1);
        }},
       {"LastLineWithBreakIsNotCounted", "a\r\n",
@@ -147,13 +141,13 @@ std::vector<TPaneCase> Cases() {
          EXPECT_EQ(p.Text(), "все еще тут");
          EXPECT_EQ(p.SelStart(), 7);
          EXPECT_EQ(p.SelLength(), 0);
-         TCharFormat expected = DefaultFormat();
+         TCharFormat expected = PaneDefaultFormat();
          expected.Color = clGreen;
          expected.Size = 30;
          expected.Bold = true;
          EXPECT_EQ(p.CharFormatAt(6), expected);
-         EXPECT_EQ(p.CharFormatAt(7), DefaultFormat());
-         EXPECT_EQ(p.CharFormatAt(3), DefaultFormat());
+         EXPECT_EQ(p.CharFormatAt(7), PaneDefaultFormat());
+         EXPECT_EQ(p.CharFormatAt(3), PaneDefaultFormat());
          // With no selection: the character before the caret.
          p.SetSelText("!!");
          EXPECT_EQ(p.CharFormatAt(8), expected);
@@ -255,8 +249,8 @@ std::vector<TPaneCase> Cases() {
          p.SetText("новый\r\nтекст");
          EXPECT_EQ(p.SelStart(), 0);
          EXPECT_EQ(p.SelLength(), 0);
-         EXPECT_EQ(p.CharFormatAt(0), DefaultFormat());
-         EXPECT_EQ(p.CharFormatAt(5), DefaultFormat());
+         EXPECT_EQ(p.CharFormatAt(0), PaneDefaultFormat());
+         EXPECT_EQ(p.CharFormatAt(5), PaneDefaultFormat());
          EXPECT_EQ(p.LineCount(), 2);
        }},
   };
