@@ -71,6 +71,26 @@ std::string FromQtLine(QStringView text) {
   return out;
 }
 
+// Input that works on the caret or the selection: the caret must be where the program put it,
+// even if Qt has to lay the text out up to it at once. Moving the mouse or the wheel waits.
+bool ActsAtTheCaret(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // A character of a key press that reaches OnKeyPress: printable, Backspace, Enter, Tab, Escape.
 bool IsTypedCharacter(const QString& text) {
   if (text.size() != 1) return false;
@@ -544,14 +564,14 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
 // --- events ---------------------------------------------------------------------------------
 
 bool TRichEdit::event(QEvent* e) {
-  if (IsUserInput(e->type())) Flush(true);
+  if (IsUserInput(e->type())) Flush(ActsAtTheCaret(e->type()));
   return QTextEdit::event(e);
 }
 
 bool TRichEdit::viewportEvent(QEvent* e) {
   // Nothing is painted from the layout of a document with an open edit block.
   if (IsUserInput(e->type())) {
-    Flush(true);
+    Flush(ActsAtTheCaret(e->type()));
   } else if (e->type() == QEvent::Paint) {
     FlushEdits();
   }

@@ -6,6 +6,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <string>
@@ -119,6 +121,26 @@ TEST_F(ShownPane, ABigUnwatchedRunStopsTheLayoutUntilItEnds) {
   EXPECT_EQ(Top(), 0);
   EXPECT_EQ(pane.Line(kLines - 1).substr(0, 1), "Ё");
   EXPECT_EQ(pane.CharFormatAt(pane.LineIndex(kLines - 1)).Color, 0xFF0000u);
+}
+
+TEST_F(ShownPane, AfterABulkRunOnlyInputAtTheCaretWaitsForTheLayout) {
+  constexpr int kLines = 6000;
+  Open(NumberedLines(kLines, "строка, которую перекладывает Qt"));
+  pane.BeginBulkEdits();
+  ColourEveryLine(pane, 0, kLines);
+  pane.FlushEdits();
+  pane.EndBulkEdits();
+  const int caret = pane.document()->findBlockByNumber(kLines - 1).position() + 1;
+  // Moving the mouse over the text leaves Qt its background layout.
+  const QPointF at(10, 10);
+  QMouseEvent move(QEvent::MouseMove, at, pane.viewport()->mapToGlobal(at), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(pane.viewport(), &move);
+  EXPECT_NE(pane.textCursor().position(), caret);
+  // A key works at the caret: it is put there first.
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QCoreApplication::sendEvent(&pane, &key);
+  EXPECT_EQ(pane.textCursor().position(), caret + 1);
 }
 
 TEST_F(ShownPane, ScrollCaretEndsABulkRunForGood) {
