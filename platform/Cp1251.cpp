@@ -43,6 +43,16 @@ const std::unordered_map<char16_t, char>& FromUnicodeMap() {
   return map;
 }
 
+// The byte of a unit above $7F. А-я, nearly every letter of a Russian text, lie in one
+// run of the table.
+inline char ByteOf(char16_t unit) {
+  if (unit < 0x80) return static_cast<char>(unit);
+  if (unit >= 0x0410 && unit <= 0x044F) return static_cast<char>(0xC0 + (unit - 0x0410));
+  const auto& map = FromUnicodeMap();
+  const auto it = map.find(unit);
+  return it == map.end() ? '?' : it->second;
+}
+
 }  // namespace
 
 char16_t Cp1251ToUnicode(unsigned char byte) {
@@ -50,12 +60,7 @@ char16_t Cp1251ToUnicode(unsigned char byte) {
 }
 
 char UnicodeToCp1251(char16_t unit) {
-  if (unit < 0x80) return static_cast<char>(unit);
-  // А-я, nearly every letter of a Russian text, lie in one run of the table.
-  if (unit >= 0x0410 && unit <= 0x044F) return static_cast<char>(0xC0 + (unit - 0x0410));
-  const auto& map = FromUnicodeMap();
-  const auto it = map.find(unit);
-  return it == map.end() ? '?' : it->second;
+  return ByteOf(unit);
 }
 
 QString ToQString(std::string_view text) {
@@ -69,7 +74,42 @@ QString ToQString(std::string_view text) {
 std::string FromQString(QStringView text) {
   std::string out(static_cast<size_t>(text.size()), '\0');
   for (qsizetype i = 0; i < text.size(); ++i)
-    out[static_cast<size_t>(i)] = UnicodeToCp1251(text[i].unicode());
+    out[static_cast<size_t>(i)] = ByteOf(text[i].unicode());
+  return out;
+}
+
+// One pass, in place: a whole text file goes through here when it is opened.
+QString ToQtText(std::string_view text) {
+  QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  QChar* d = out.data();
+  qsizetype n = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b == '\r' || b == '\n') {
+      if (b == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      d[n++] = QChar::ParagraphSeparator;
+    } else {
+      d[n++] = QChar(kToUnicode[b]);
+    }
+  }
+  out.truncate(n);
+  return out;
+}
+
+// A pass converts every line of the text through here.
+std::string FromQtLine(QStringView text) {
+  std::string out(static_cast<size_t>(text.size()), '\0');
+  size_t n = 0;
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u != QChar::LineSeparator && u != QChar::ParagraphSeparator) {
+      out[n++] = ByteOf(u);
+    } else {
+      out.resize(out.size() + 1);
+      out[n++] = '\r';
+      out[n++] = '\n';
+    }
+  }
   return out;
 }
 

@@ -15,4 +15,10 @@ char UnicodeToCp1251(char16_t unit);
 QString ToQString(std::string_view text);
 std::string FromQString(QStringView text);
 
+// The pane's two conversions of whole texts. ToQtText: CR LF, CR and LF each become one
+// paragraph separator, so that every line is a block. FromQtLine: the text of a block; a
+// line or paragraph separator inside it (from pasted or foreign text) becomes CR LF.
+QString ToQtText(std::string_view text);
+std::string FromQtLine(QStringView text);
+
 }  // namespace zuv

@@ -1,6 +1,8 @@
 #include "platform/QtFormat.h"
 
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <cmath>
 
 #include "platform/Cp1251.h"
@@ -62,6 +64,24 @@ TCharFormat FromQtFormat(const QTextCharFormat& format, const QFont& defaultFont
   out.BackColor =
       format.background().style() == Qt::NoBrush ? clNone : FromQColor(format.background().color());
   return WithFont(out, format.font().resolve(defaultFont));
+}
+
+TRichText RichTextOf(const QTextDocument& document, TColor defaultColor) {
+  TRichText out;
+  auto add = [&](std::string text, const QTextCharFormat& qtFormat) {
+    const TCharFormat format = FromQtFormat(qtFormat, document.defaultFont(), defaultColor);
+    if (!out.Runs.empty() && out.Runs.back().Format == format) {
+      out.Runs.back().Text += text;
+    } else {
+      out.Runs.push_back({std::move(text), format});
+    }
+  };
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+    if (b != document.begin()) add("\r\n", b.charFormat());
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      add(FromQtLine(it.fragment().text()), it.fragment().charFormat());
+  }
+  return out;
 }
 
 }  // namespace zuv

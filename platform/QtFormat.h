@@ -7,6 +7,9 @@
 #include <QTextCharFormat>
 
 #include "core/EditorPane.h"
+#include "platform/RichText.h"
+
+class QTextDocument;
 
 namespace zuv {
 
@@ -21,5 +24,8 @@ TCharFormat FromQtFormat(const QTextCharFormat& format, const QFont& defaultFont
                          TColor defaultColor);
 // Face name, size and style of a font, the rest from the given format.
 TCharFormat WithFont(TCharFormat format, const QFont& font);
+// The formatted text of a document, in runs of one format each; the break at the end of a
+// block carries the character format of the block after it.
+TRichText RichTextOf(const QTextDocument& document, TColor defaultColor);
 
 }  // namespace zuv

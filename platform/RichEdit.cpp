@@ -1,124 +1,16 @@
 #include "platform/RichEdit.h"
 
-#include <QKeyEvent>
-#include <QMimeData>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <algorithm>
-#include <set>
 
 #include "platform/Cp1251.h"
 #include "platform/QtFormat.h"
-#include "platform/UserInput.h"
+
+// The editor-pane interface: offsets, lines, formats, selection and whole text. The grouping
+// of the pane's own edits is in RichEditDeferred.cpp, the user's input in RichEditInput.cpp.
 
 namespace zuv {
-
-namespace {
-
-// During bulk edits, the layout stops before an edit block closes whose changed lines hold
-// more characters than this: Qt would lay them out again for some 15 ms or more.
-constexpr int kBulkLayoutChars = 100000;
-// How often a caret waiting for the background layout looks whether its line is laid out.
-constexpr int kCatchUpInterval = 50;
-
-// Panes that hold an open edit block or a selection not yet shown.
-std::set<TRichEdit*>& PendingPanes() {
-  static std::set<TRichEdit*> panes;
-  return panes;
-}
-
-// Windows-1251 text with CR LF, CR or LF breaks -> Qt text whose breaks make blocks.
-// One pass, in place: a whole text file goes through here when it is opened.
-QString ToQtText(std::string_view text) {
-  QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
-  QChar* d = out.data();
-  qsizetype n = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const unsigned char b = static_cast<unsigned char>(text[i]);
-    if (b == '\r' || b == '\n') {
-      if (b == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      d[n++] = QChar::ParagraphSeparator;
-    } else {
-      d[n++] = QChar(Cp1251ToUnicode(b));
-    }
-  }
-  out.truncate(n);
-  return out;
-}
-
-// Text of a block to Windows-1251; a line separator inside it (from pasted or foreign text)
-// becomes a line break.
-std::string FromQtLine(QStringView text) {
-  std::string out(static_cast<size_t>(text.size()), '\0');
-  size_t n = 0;
-  for (QChar c : text) {
-    const char16_t u = c.unicode();
-    // Latin and Russian letters first: a pass converts every line of the text.
-    if (u < 0x80) {
-      out[n++] = static_cast<char>(u);
-    } else if (u >= 0x0410 && u <= 0x044F) {
-      out[n++] = static_cast<char>(0xC0 + (u - 0x0410));
-    } else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
-      out.resize(out.size() + 1);
-      out[n++] = '\r';
-      out[n++] = '\n';
-    } else {
-      out[n++] = UnicodeToCp1251(u);
-    }
-  }
-  return out;
-}
-
-// Input that works on the caret or the selection: the caret must be where the program put it,
-// even if Qt has to lay the text out up to it at once. Moving the mouse or the wheel waits.
-bool ActsAtTheCaret(QEvent::Type type) {
-  switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::TouchBegin:
-    case QEvent::TabletPress:
-    case QEvent::Drop:
-    case QEvent::ContextMenu:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// A character of a key press that reaches OnKeyPress: printable, Backspace, Enter, Tab, Escape.
-bool IsTypedCharacter(const QString& text) {
-  if (text.size() != 1) return false;
-  const char16_t c = text[0].unicode();
-  return c >= 0x20 || c == '\b' || c == '\r' || c == '\t' || c == 0x1B;
-}
-
-// Runs of a document; the break at the end of a block carries the character format of the
-// block after it.
-TRichText RichTextOf(const QTextDocument& document, TColor defaultColor) {
-  TRichText out;
-  auto add = [&](std::string text, const QTextCharFormat& qtFormat) {
-    const TCharFormat format = FromQtFormat(qtFormat, document.defaultFont(), defaultColor);
-    if (!out.Runs.empty() && out.Runs.back().Format == format) {
-      out.Runs.back().Text += text;
-    } else {
-      out.Runs.push_back({std::move(text), format});
-    }
-  };
-  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
-    if (b != document.begin()) add("\r\n", b.charFormat());
-    for (auto it = b.begin(); !it.atEnd(); ++it)
-      add(FromQtLine(it.fragment().text()), it.fragment().charFormat());
-  }
-  return out;
-}
-
-}  // namespace
 
 TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
   document()->setUndoRedoEnabled(false);
@@ -134,11 +26,6 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
   connect(document(), &QTextDocument::contentsChanged, this, [this] { OnUserContentsChange(); });
   connect(this, &QTextEdit::cursorPositionChanged, this, [this] { OnUserSelectionChange(); });
   connect(this, &QTextEdit::selectionChanged, this, [this] { OnUserSelectionChange(); });
-}
-
-TRichEdit::~TRichEdit() {
-  FlushEdits();
-  PendingPanes().erase(this);
 }
 
 // --- offsets --------------------------------------------------------------------------------
@@ -362,23 +249,19 @@ int TRichEdit::SelLength() const {
 }
 
 void TRichEdit::SetSelStart(int offset) {
-  const int oldStart = SelStart();
-  const int oldLength = SelLength();
+  const TSelectionMove move(*this);
   sel_.setPosition(ToQt(offset));
   caretFormat_.reset();
-  SelectionMoved(oldStart, oldLength);
 }
 
 void TRichEdit::SetSelLength(int length) {
-  const int oldStart = SelStart();
-  const int oldLength = SelLength();
-  const int64_t end = static_cast<int64_t>(oldStart) + length;
+  const TSelectionMove move(*this);
+  const int64_t end = static_cast<int64_t>(SelStart()) + length;
   const int to = ToQt(static_cast<int>(std::clamp<int64_t>(end, 0, TextLength())));
   // A negative length selects backwards from the selection start, as the control normalizes.
   sel_.setPosition(sel_.selectionStart());
   sel_.setPosition(to, QTextCursor::KeepAnchor);
   caretFormat_.reset();
-  SelectionMoved(oldStart, oldLength);
 }
 
 std::string TRichEdit::SelText() const {
@@ -397,8 +280,7 @@ std::string TRichEdit::SelText() const {
 }
 
 void TRichEdit::SetSelText(std::string_view text) {
-  const int oldStart = SelStart();
-  const int oldLength = SelLength();
+  const TSelectionMove move(*this);
   // A format waiting for exactly these characters goes in with the new text.
   if (pendingFormat_ &&
       (pendingFormat_->From != sel_.selectionStart() || pendingFormat_->To != sel_.selectionEnd()))
@@ -420,22 +302,11 @@ void TRichEdit::SetSelText(std::string_view text) {
   sel_.setPosition(c.position());
   caretFormat_.reset();
   Edited(linesKept ? TChange::Text : TChange::Lines);
-  SelectionMoved(oldStart, oldLength);
 }
 
 void TRichEdit::SelectAll() {
   SetSelStart(0);
   SetSelLength(TextLength());
-}
-
-// The scroll happens when the edits are flushed: first to the caret of the next to last call,
-// then to the last, so that a question's word shows with the lines below it.
-void TRichEdit::ScrollCaret() {
-  bulk_ = false;
-  if (layoutStopped_) ResumeLayout();
-  if (scrollTargets_.size() == 2) scrollTargets_.erase(scrollTargets_.begin());
-  scrollTargets_.push_back(sel_.position());
-  MarkPending();
 }
 
 // --- whole text -----------------------------------------------------------------------------
@@ -453,8 +324,7 @@ void TRichEdit::SetRichText(const TRichText& text) {
 
 void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat,
                                 const std::function<void()>& insert) {
-  const int oldStart = SelStart();
-  const int oldLength = SelLength();
+  const TSelectionMove move(*this);
   // A new text gets a new buffer: removed text would keep its characters in the document
   // until the buffer fills up, a second big file taking the memory of two.
   pendingFormat_.reset();
@@ -468,7 +338,6 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat,
   sel_.setPosition(0);
   caretFormat_.reset();
   Edited();
-  SelectionMoved(oldStart, oldLength);
 }
 
 // Inserts runs at the edit cursor, each in its format, or all in one format when given.
@@ -485,7 +354,7 @@ TRichText TRichEdit::RichText() const {
   return RichTextOf(*document(), defaultFormat_.Color);
 }
 
-// --- find and clipboard ---------------------------------------------------------------------
+// --- find -----------------------------------------------------------------------------------
 
 int TRichEdit::FindText(std::string_view text, int startPos, int length, bool wholeWord,
                         bool matchCase) const {
@@ -503,261 +372,6 @@ int TRichEdit::FindText(std::string_view text, int startPos, int length, bool wh
   const int offset = FromQt(found.selectionStart());
   if (offset + static_cast<int64_t>(text.size()) > end) return -1;
   return offset;
-}
-
-void TRichEdit::CopyToClipboard() {
-  FlushEdits();
-  copy();
-}
-
-void TRichEdit::CutToClipboard() {
-  FlushEdits();
-  cut();
-}
-
-void TRichEdit::PasteFromClipboard() {
-  FlushEdits();
-  paste();
-}
-
-bool TRichEdit::MayUserInsert(int length) const {
-  if (isReadOnly()) return false;
-  return maxLength_ <= 0 || static_cast<int64_t>(TextLength()) - SelLength() + length <= maxLength_;
-}
-
-// Pasted and dropped text enters as our own runs: the document keeps only formatted text in
-// blocks, a line separator becomes a line break, and the length limit holds.
-void TRichEdit::insertFromMimeData(const QMimeData* source) {
-  FlushEdits();
-  TRichText text;
-  bool rich = false;
-  if (source->hasHtml() && acceptRichText()) {
-    QTextDocument pasted;
-    pasted.setDefaultFont(document()->defaultFont());
-    pasted.setHtml(source->html());
-    text = RichTextOf(pasted, defaultFormat_.Color);
-    rich = true;
-  } else if (source->hasText()) {
-    text.Runs.push_back({FromQtLine(source->text()), defaultFormat_});
-  }
-  int length = 0;
-  for (const TTextRun& run : text.Runs)
-    length += static_cast<int>(run.Text.size());
-  if (text.Runs.empty() || !MayUserInsert(length)) return;
-  const QTextCharFormat format =
-      sel_.hasSelection() ? *QtFormatAt(sel_.selectionStart()) : InsertionFormat();
-  const int oldStart = SelStart();
-  const int oldLength = SelLength();
-  QTextCursor& c = EditCursor();
-  c.setPosition(sel_.selectionStart());
-  c.setPosition(sel_.selectionEnd(), QTextCursor::KeepAnchor);
-  c.removeSelectedText();
-  InsertRuns(text, rich ? std::nullopt : std::optional<QTextCharFormat>(format));
-  sel_.setPosition(c.position());
-  caretFormat_.reset();
-  modified_ = true;
-  Edited();
-  SelectionMoved(oldStart, oldLength);
-  FlushEdits();
-}
-
-// --- events ---------------------------------------------------------------------------------
-
-bool TRichEdit::event(QEvent* e) {
-  if (IsUserInput(e->type())) Flush(ActsAtTheCaret(e->type()));
-  return QTextEdit::event(e);
-}
-
-bool TRichEdit::viewportEvent(QEvent* e) {
-  // Nothing is painted from the layout of a document with an open edit block.
-  if (IsUserInput(e->type())) {
-    Flush(ActsAtTheCaret(e->type()));
-  } else if (e->type() == QEvent::Paint) {
-    FlushEdits();
-  }
-  return QTextEdit::viewportEvent(e);
-}
-
-void TRichEdit::keyPressEvent(QKeyEvent* e) {
-  if (IsTypedCharacter(e->text())) {
-    if (OnKeyPress) {
-      char key = UnicodeToCp1251(e->text()[0].unicode());
-      OnKeyPress(key);
-      if (key == 0) {
-        e->accept();
-        return;
-      }
-    }
-    const QChar c = e->text()[0];
-    if ((c >= QChar(0x20) || c == QLatin1Char('\t')) && !isReadOnly() && !MayUserInsert(1)) {
-      e->accept();
-      return;
-    }
-  }
-  // Shift+Enter would put a line separator inside the block: make it a real line break.
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-      (e->modifiers() & Qt::ShiftModifier)) {
-    QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(),
-                    e->isAutoRepeat(), e->count());
-    QTextEdit::keyPressEvent(&plain);
-    e->setAccepted(plain.isAccepted());
-    return;
-  }
-  QTextEdit::keyPressEvent(e);
-}
-
-void TRichEdit::OnUserContentsChange() {
-  DropCaches();
-  if (flushing_) return;  // the pane's own edits, already reported
-  modified_ = true;
-  if (OnChange) OnChange();
-}
-
-void TRichEdit::OnUserSelectionChange() {
-  if (flushing_ || selectionPending_) return;
-  const QTextCursor now = textCursor();
-  if (now.anchor() == sel_.anchor() && now.position() == sel_.position()) return;
-  sel_ = now;
-  caretFormat_.reset();
-  if (OnSelectionChange) OnSelectionChange();
-}
-
-// --- grouping of the pane's own edits -------------------------------------------------------
-
-QTextCursor& TRichEdit::EditCursor() {
-  if (!blockOpen_) {
-    editBlock_ = QTextCursor(document());
-    editBlock_.beginEditBlock();
-    blockOpen_ = true;
-    MarkPending();
-  }
-  return editBlock_;
-}
-
-void TRichEdit::Edited(TChange change) {
-  if (change == TChange::Lines) DropCaches();
-  if (change == TChange::Text) cachedLine_ = -1;
-  modified_ = true;
-  if (OnChange) OnChange();
-}
-
-void TRichEdit::DropCaches() {
-  cachedLine_ = -1;
-  block_.Number = -1;
-}
-
-void TRichEdit::SelectionMoved(int oldStart, int oldLength) {
-  MarkPending();
-  if ((SelStart() != oldStart || SelLength() != oldLength) && OnSelectionChange)
-    OnSelectionChange();
-}
-
-void TRichEdit::MarkPending() {
-  selectionPending_ = true;
-  PendingPanes().insert(this);
-  if (!flushTimer_.isActive()) flushTimer_.start(0);
-}
-
-void TRichEdit::FlushEdits() {
-  Flush(false);
-}
-
-void TRichEdit::Flush(bool force) {
-  if (!blockOpen_ && !selectionPending_) return;
-  flushing_ = true;
-  ApplyPendingFormat();
-  if (blockOpen_) CloseEditBlock();
-  if (selectionPending_ && (force || !scrollTargets_.empty() || SelectionLaidOut())) {
-    if (layoutStopped_) ResumeLayout();
-    ShowSelection();
-    selectionPending_ = false;
-    catchingUp_ = false;
-  }
-  flushing_ = false;
-  if (!selectionPending_) {
-    PendingPanes().erase(this);
-    flushTimer_.stop();
-  } else if (!layoutStopped_) {
-    flushTimer_.start(kCatchUpInterval);  // until Qt's layout reaches the caret
-  }
-}
-
-void TRichEdit::CloseEditBlock() {
-  blockOpen_ = false;
-  if (bulk_ && !layoutStopped_ && editedChars_ > kBulkLayoutChars) StopLayout();
-  editedChars_ = 0;
-  lastEditedBlock_ = -1;
-  editBlock_.endEditBlock();
-  editBlock_ = QTextCursor();
-}
-
-// Counts the characters of the lines the open edit block has changed: what Qt will lay out
-// again when it closes. A pass goes forward, so a line once left is not counted twice.
-void TRichEdit::NoteEditedLine(int position) {
-  FromQt(position);
-  if (block_.Number == lastEditedBlock_) return;
-  lastEditedBlock_ = block_.Number;
-  editedChars_ += block_.Length;
-}
-
-// A line waiting for Qt's layout in the background: showing the caret there would lay out
-// everything before it at once.
-bool TRichEdit::SelectionLaidOut() const {
-  if (layoutStopped_) return false;
-  if (!catchingUp_ || !isVisible()) return true;
-  const QTextLayout* layout = sel_.block().layout();
-  return layout && layout->lineCount() > 0;
-}
-
-void TRichEdit::ShowSelection() {
-  QScrollBar* h = horizontalScrollBar();
-  QScrollBar* v = verticalScrollBar();
-  const int x = h->value();
-  const int y = v->value();
-  const int last = document()->characterCount() - 1;
-  for (int target : scrollTargets_) {
-    QTextCursor c(document());
-    c.setPosition(std::clamp(target, 0, last));
-    setTextCursor(c);
-  }
-  setTextCursor(sel_);
-  if (scrollTargets_.empty()) {
-    h->setValue(x);
-    v->setValue(y);
-  }
-  scrollTargets_.clear();
-}
-
-void TRichEdit::BeginBulkEdits() {
-  bulk_ = true;
-}
-
-void TRichEdit::EndBulkEdits() {
-  bulk_ = false;
-  if (layoutStopped_) {
-    Flush(false);
-    ResumeLayout();
-  }
-  FlushEdits();
-}
-
-void TRichEdit::StopLayout() {
-  layoutStopped_ = true;
-  viewport()->setUpdatesEnabled(false);  // the picture stays as it was
-  document()->setLayoutEnabled(false);
-}
-
-void TRichEdit::ResumeLayout() {
-  layoutStopped_ = false;
-  catchingUp_ = true;
-  document()->setLayoutEnabled(true);  // lays the whole text out again, lazily
-  viewport()->setUpdatesEnabled(true);
-}
-
-void TRichEdit::FlushAll() {
-  const std::set<TRichEdit*> panes = PendingPanes();
-  for (TRichEdit* pane : panes)
-    pane->FlushEdits();
 }
 
 }  // namespace zuv

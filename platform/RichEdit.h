@@ -130,7 +130,20 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   // What an edit of the program changed: which caches still hold.
   enum class TChange { Lines, Text, Format };
   void Edited(TChange change = TChange::Lines);
-  void SelectionMoved(int oldStart, int oldLength);
+  // Held over a change of the program's selection: the selection is to be shown, and
+  // OnSelectionChange comes when the change is done and start or length differ from before.
+  class TSelectionMove {
+   public:
+    explicit TSelectionMove(TRichEdit& pane);
+    ~TSelectionMove();
+    TSelectionMove(const TSelectionMove&) = delete;
+    TSelectionMove& operator=(const TSelectionMove&) = delete;
+
+   private:
+    TRichEdit& pane_;
+    const int oldStart_;
+    const int oldLength_;
+  };
   void MarkPending();
   // Closes the edit block; shows the selection when its line is laid out, or at once when
   // forced (user input) or asked to scroll.

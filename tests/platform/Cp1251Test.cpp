@@ -22,5 +22,19 @@ TEST(Cp1251, KnownCharacters) {
   EXPECT_EQ(FromQString(QStringLiteral(u"a\u4E2Db")), "a?b");  // outside the code page
 }
 
+// The pane's conversions: every line break makes one block, and a separator inside a block
+// comes back as a line break; everything else is the table.
+TEST(Cp1251, PaneTextsKeepLinesApart) {
+  const QChar para = QChar::ParagraphSeparator;
+  EXPECT_EQ(ToQtText("а\r\nб\rв\nг\n\r"),
+            QStringLiteral(u"а") + para + u'б' + para + u'в' + para + u'г' + para + para);
+  EXPECT_EQ(ToQtText("\x98\xA0"), QStringLiteral(u"\u0098\u00A0"));
+  EXPECT_EQ(FromQtLine(QStringLiteral(u"ё\u2028Ё\u2029z\u4E2D")), "ё\r\nЁ\r\nz?");
+  std::string all;
+  for (int b = 0; b < 256; ++b)
+    if (b != '\r' && b != '\n') all += static_cast<char>(b);
+  EXPECT_EQ(FromQtLine(ToQtText(all)), all);
+}
+
 }  // namespace
 }  // namespace zuv

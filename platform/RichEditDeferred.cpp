@@ -1,0 +1,225 @@
+// The deferral of the pane's own edits: they are grouped in one edit block of the document,
+// the selection is shown later, the layout stops during bulk runs, and the pane's event hooks
+// close the group before anything else sees the document.
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+#include <set>
+
+#include "platform/RichEdit.h"
+#include "platform/UserInput.h"
+
+namespace zuv {
+
+namespace {
+
+// During bulk edits, the layout stops before an edit block closes whose changed lines hold
+// more characters than this: Qt would lay them out again for some 15 ms or more.
+constexpr int kBulkLayoutChars = 100000;
+// How often a caret waiting for the background layout looks whether its line is laid out.
+constexpr int kCatchUpInterval = 50;
+
+// Panes that hold an open edit block or a selection not yet shown.
+std::set<TRichEdit*>& PendingPanes() {
+  static std::set<TRichEdit*> panes;
+  return panes;
+}
+
+// Input that works on the caret or the selection: the caret must be where the program put it,
+// even if Qt has to lay the text out up to it at once. Moving the mouse or the wheel waits.
+bool ActsAtTheCaret(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+TRichEdit::~TRichEdit() {
+  FlushEdits();
+  PendingPanes().erase(this);
+}
+
+// The scroll happens when the edits are flushed: first to the caret of the next to last call,
+// then to the last, so that a question's word shows with the lines below it.
+void TRichEdit::ScrollCaret() {
+  bulk_ = false;
+  if (layoutStopped_) ResumeLayout();
+  if (scrollTargets_.size() == 2) scrollTargets_.erase(scrollTargets_.begin());
+  scrollTargets_.push_back(sel_.position());
+  MarkPending();
+}
+
+// --- events ---------------------------------------------------------------------------------
+
+bool TRichEdit::event(QEvent* e) {
+  if (IsUserInput(e->type())) Flush(ActsAtTheCaret(e->type()));
+  return QTextEdit::event(e);
+}
+
+bool TRichEdit::viewportEvent(QEvent* e) {
+  // Nothing is painted from the layout of a document with an open edit block.
+  if (IsUserInput(e->type())) {
+    Flush(ActsAtTheCaret(e->type()));
+  } else if (e->type() == QEvent::Paint) {
+    FlushEdits();
+  }
+  return QTextEdit::viewportEvent(e);
+}
+
+// --- grouping of the pane's own edits -------------------------------------------------------
+
+QTextCursor& TRichEdit::EditCursor() {
+  if (!blockOpen_) {
+    editBlock_ = QTextCursor(document());
+    editBlock_.beginEditBlock();
+    blockOpen_ = true;
+    MarkPending();
+  }
+  return editBlock_;
+}
+
+void TRichEdit::Edited(TChange change) {
+  if (change == TChange::Lines) DropCaches();
+  if (change == TChange::Text) cachedLine_ = -1;
+  modified_ = true;
+  if (OnChange) OnChange();
+}
+
+void TRichEdit::DropCaches() {
+  cachedLine_ = -1;
+  block_.Number = -1;
+}
+
+TRichEdit::TSelectionMove::TSelectionMove(TRichEdit& pane)
+    : pane_(pane), oldStart_(pane.SelStart()), oldLength_(pane.SelLength()) {}
+
+TRichEdit::TSelectionMove::~TSelectionMove() {
+  pane_.MarkPending();
+  if ((pane_.SelStart() != oldStart_ || pane_.SelLength() != oldLength_) && pane_.OnSelectionChange)
+    pane_.OnSelectionChange();
+}
+
+void TRichEdit::MarkPending() {
+  selectionPending_ = true;
+  PendingPanes().insert(this);
+  if (!flushTimer_.isActive()) flushTimer_.start(0);
+}
+
+void TRichEdit::FlushEdits() {
+  Flush(false);
+}
+
+void TRichEdit::Flush(bool force) {
+  if (!blockOpen_ && !selectionPending_) return;
+  flushing_ = true;
+  ApplyPendingFormat();
+  if (blockOpen_) CloseEditBlock();
+  if (selectionPending_ && (force || !scrollTargets_.empty() || SelectionLaidOut())) {
+    if (layoutStopped_) ResumeLayout();
+    ShowSelection();
+    selectionPending_ = false;
+    catchingUp_ = false;
+  }
+  flushing_ = false;
+  if (!selectionPending_) {
+    PendingPanes().erase(this);
+    flushTimer_.stop();
+  } else if (!layoutStopped_) {
+    flushTimer_.start(kCatchUpInterval);  // until Qt's layout reaches the caret
+  }
+}
+
+void TRichEdit::CloseEditBlock() {
+  blockOpen_ = false;
+  if (bulk_ && !layoutStopped_ && editedChars_ > kBulkLayoutChars) StopLayout();
+  editedChars_ = 0;
+  lastEditedBlock_ = -1;
+  editBlock_.endEditBlock();
+  editBlock_ = QTextCursor();
+}
+
+// Counts the characters of the lines the open edit block has changed: what Qt will lay out
+// again when it closes. A pass goes forward, so a line once left is not counted twice.
+void TRichEdit::NoteEditedLine(int position) {
+  FromQt(position);
+  if (block_.Number == lastEditedBlock_) return;
+  lastEditedBlock_ = block_.Number;
+  editedChars_ += block_.Length;
+}
+
+// A line waiting for Qt's layout in the background: showing the caret there would lay out
+// everything before it at once.
+bool TRichEdit::SelectionLaidOut() const {
+  if (layoutStopped_) return false;
+  if (!catchingUp_ || !isVisible()) return true;
+  const QTextLayout* layout = sel_.block().layout();
+  return layout && layout->lineCount() > 0;
+}
+
+void TRichEdit::ShowSelection() {
+  QScrollBar* h = horizontalScrollBar();
+  QScrollBar* v = verticalScrollBar();
+  const int x = h->value();
+  const int y = v->value();
+  const int last = document()->characterCount() - 1;
+  for (int target : scrollTargets_) {
+    QTextCursor c(document());
+    c.setPosition(std::clamp(target, 0, last));
+    setTextCursor(c);
+  }
+  setTextCursor(sel_);
+  if (scrollTargets_.empty()) {
+    h->setValue(x);
+    v->setValue(y);
+  }
+  scrollTargets_.clear();
+}
+
+void TRichEdit::BeginBulkEdits() {
+  bulk_ = true;
+}
+
+void TRichEdit::EndBulkEdits() {
+  bulk_ = false;
+  if (layoutStopped_) {
+    Flush(false);
+    ResumeLayout();
+  }
+  FlushEdits();
+}
+
+void TRichEdit::StopLayout() {
+  layoutStopped_ = true;
+  viewport()->setUpdatesEnabled(false);  // the picture stays as it was
+  document()->setLayoutEnabled(false);
+}
+
+void TRichEdit::ResumeLayout() {
+  layoutStopped_ = false;
+  catchingUp_ = true;
+  document()->setLayoutEnabled(true);  // lays the whole text out again, lazily
+  viewport()->setUpdatesEnabled(true);
+}
+
+void TRichEdit::FlushAll() {
+  const std::set<TRichEdit*> panes = PendingPanes();
+  for (TRichEdit* pane : panes)
+    pane->FlushEdits();
+}
+
+}  // namespace zuv
