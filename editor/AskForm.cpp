@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -12,8 +11,10 @@
 #include <QTextEdit>
 
 #include "core/LetterChoice.h"
-#include "editor/AnswerHotKeys.h"
 #include "editor/WindowSettings.h"
+#include "editor/shared/AnswerHotKeys.h"
+#include "editor/shared/AskQuestion.h"
+#include "editor/shared/AskWindow.h"
 #include "platform/Cp1251.h"
 #include "platform/QtFormat.h"
 
@@ -21,49 +22,21 @@ namespace zuv {
 
 namespace {
 
-// The context pane's border is two pixels on each side, so its outer width is its client
-// width plus four, as the button arithmetic below expects.
-constexpr int kContextBorder = 2;
 constexpr int kMinContextWidth = 365;
 constexpr int kButtonGap = 5;
 constexpr TColor kProbablyYeBack = 0xD0D0FF;
-
-QPushButton* MakeButton(QWidget* parent, const char* caption, int tag, QRect geometry) {
-  auto* button = new QPushButton(ToQString(caption), parent);
-  button->setProperty("Tag", tag);
-  button->setGeometry(geometry);
-  return button;
-}
-
-void ColorRange(QTextEdit& pane, int from, int length, TColor color) {
-  QTextCursor cursor(pane.document());
-  cursor.setPosition(from);
-  cursor.setPosition(from + length, QTextCursor::KeepAnchor);
-  QTextCharFormat format;
-  format.setForeground(ToQColor(color));
-  cursor.mergeCharFormat(format);
-}
 
 }  // namespace
 
 TAskForm::TAskForm(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  QFont dialogFont(QStringLiteral("MS Sans Serif"));
-  dialogFont.setPixelSize(11);
-  setFont(dialogFont);
+  setFont(AskFont(11));
   setFixedSize(383, 115);
   move(208, 299);
 
   reContext = new QTextEdit(this);
   reContext->setGeometry(5, 6, 362, 21);
-  reContext->setReadOnly(true);
-  reContext->setFocusPolicy(Qt::ClickFocus);
-  reContext->setLineWrapMode(QTextEdit::NoWrap);
-  reContext->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  reContext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  reContext->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  reContext->setLineWidth(kContextBorder);
-  reContext->document()->setDocumentMargin(1);
+  SetupContextPane(*reContext);
   reContext->setContextMenuPolicy(Qt::CustomContextMenu);
   reContext->installEventFilter(this);
 
@@ -71,25 +44,11 @@ TAskForm::TAskForm(QWidget* parent) : QDialog(parent) {
   lSample->move(2, 6);
   lSample->hide();
 
-  bYe = MakeButton(this, "Е (&1)", 1, {7, 32, 257, 25});
-  bZuv = MakeButton(this, "Ё (&2)", 2, {7, 61, 257, 25});
-  bYeAll = MakeButton(this, "Всегда Е (&3)", 3, {268, 32, 85, 25});
-  bZuvAll = MakeButton(this, "Всегда Ё (&4)", 4, {268, 60, 85, 25});
-  bUndo = MakeButton(this, "Откат", 5, {8, 89, 257, 25});
-  bUndo->setEnabled(false);
-  bCancel = MakeButton(this, "Прервать (Esc)", 6, {268, 89, 85, 25});
-  setTabOrder(bYe, bZuv);
-  setTabOrder(bZuv, bYeAll);
-  setTabOrder(bYeAll, bZuvAll);
-  setTabOrder(bZuvAll, bUndo);
-  setTabOrder(bUndo, bCancel);
-
-  connect(bYe, &QPushButton::clicked, this, [this] { done(arYe); });
-  connect(bZuv, &QPushButton::clicked, this, [this] { done(arZuv); });
-  connect(bYeAll, &QPushButton::clicked, this, [this] { done(arYeAll); });
-  connect(bZuvAll, &QPushButton::clicked, this, [this] { done(arZuvAll); });
-  connect(bUndo, &QPushButton::clicked, this, [this] { done(arUndo); });
-  connect(bCancel, &QPushButton::clicked, this, [this] { done(arCancel); });
+  MakeAnswerButtons(this, {&bYe, &bZuv, &bYeAll, &bZuvAll, &bUndo, &bCancel},
+                    {QRect(7, 32, 257, 25), QRect(7, 61, 257, 25), QRect(268, 32, 85, 25),
+                     QRect(268, 60, 85, 25), QRect(8, 89, 257, 25), QRect(268, 89, 85, 25)},
+                    [this](int answer) { done(answer); });
+  SetTabOrder({bYe, bZuv, bYeAll, bZuvAll, bUndo, bCancel});
 
   // Backspace answers "undo" wherever the focus is, as a short-cut of the whole dialog.
   auto* undoKey = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
@@ -111,8 +70,7 @@ TAskForm::TAskForm(QWidget* parent) : QDialog(parent) {
 }
 
 int TAskForm::GetTextWidth(std::string_view text) const {
-  lSample->setText(ToQString(text));
-  return QFontMetrics(lSample->font()).horizontalAdvance(lSample->text());
+  return SampleWidth(*lSample, ToQString(text));
 }
 
 void TAskForm::showEvent(QShowEvent* event) {
@@ -121,7 +79,7 @@ void TAskForm::showEvent(QShowEvent* event) {
 }
 
 void TAskForm::FormShow() {
-  (FocusYe ? bYe : bZuv)->setFocus(Qt::OtherFocusReason);
+  FocusAnswer(FocusYe, *bYe, *bZuv);
 }
 
 void TAskForm::reject() {
@@ -174,33 +132,14 @@ bool TAskForm::reContextKeyPress(QKeyEvent* event) {
   return true;
 }
 
-void SetAnswerCaption(QPushButton& button, std::string_view text) {
-  std::string caption(text);
-  const int tag = button.property("Tag").toInt();
-  // A hot-key string cut short by hand leaves the later buttons without a key.
-  if (tag >= 1 && tag <= static_cast<int>(ButtonHotKeys.size()))
-    caption += std::string(" (&") + ButtonHotKeys[tag - 1] + ")";
-  button.setText(ToQString(caption));
-}
-
 namespace {
-
-const char* AskCaption(const TQuestion& q) {
-  if (q.StrangeZuv) return "Странное расположение \"Ё\"";
-  if (q.ProbablyYe) return "Вероятно, здесь должна быть \"Е\"";
-  if (q.ProbablyZuv) return "Вероятно, здесь должна быть \"Ё\"";
-  return "Выберите верный вариант";
-}
 
 // Widths follow the context: at least 365 pixels of context, the form 18 wider, the wide
 // buttons filling the row beside their right-hand neighbours, everything centred.
 void LayoutAskForm(TAskForm& form, int contextWidth) {
-  const int clientWidth = contextWidth + 18;
-  form.setFixedSize(clientWidth, form.height());
-  const int frame = form.reContext->frameWidth();
-  const int contextOuter = contextWidth + 2 * frame;
-  const int left = (clientWidth - contextOuter) / 2;
-  form.reContext->setGeometry(left, form.reContext->y(), contextOuter, form.reContext->height());
+  FitContextPane(form, *form.reContext, contextWidth);
+  const int left = form.reContext->x();
+  const int contextOuter = form.reContext->width();
   const std::pair<QPushButton*, QPushButton*> rows[] = {
       {form.bYe, form.bYeAll}, {form.bZuv, form.bZuvAll}, {form.bUndo, form.bCancel}};
   for (auto [wide, right] : rows) {
@@ -212,28 +151,21 @@ void LayoutAskForm(TAskForm& form, int contextWidth) {
 }  // namespace
 
 void SetupAskForm(TAskForm& form, const TQuestion& question, const std::string& undoText) {
-  form.setWindowTitle(ToQString(AskCaption(question)));
-  SetAnswerCaption(*form.bYe, question.YeText);
-  SetAnswerCaption(*form.bZuv, question.ZuvText);
-  SetAnswerCaption(*form.bYeAll, "Всегда Е");
-  SetAnswerCaption(*form.bZuvAll, "Всегда Ё");
+  form.setWindowTitle(ToQString(AskTitle(question)));
+  SetAnswerCaption(*form.bYe, question.YeText, ButtonHotKeys);
+  SetAnswerCaption(*form.bZuv, question.ZuvText, ButtonHotKeys);
+  SetAnswerCaption(*form.bYeAll, "Всегда Е", ButtonHotKeys);
+  SetAnswerCaption(*form.bZuvAll, "Всегда Ё", ButtonHotKeys);
 
   LayoutAskForm(form, std::max(form.GetTextWidth(question.Context) + 3, kMinContextWidth));
 
-  QPalette palette = form.reContext->palette();
-  palette.setColor(QPalette::Base, question.ProbablyYe
-                                       ? ToQColor(kProbablyYeBack)
-                                       : QApplication::palette().color(QPalette::ToolTipBase));
-  form.reContext->setPalette(palette);
-  form.reContext->setPlainText(ToQString(question.Context));
-  form.reContext->setAlignment(Qt::AlignHCenter);
-  ColorRange(*form.reContext, 0, static_cast<int>(question.Context.size()), clBlack);
-  ColorRange(*form.reContext, question.WordOffset, question.WordLength, clRed);
-  form.reContext->moveCursor(QTextCursor::Start);
+  ShowContext(*form.reContext, question.Context, question.WordOffset, question.WordLength,
+              question.ProbablyYe ? ToQColor(kProbablyYeBack)
+                                  : QApplication::palette().color(QPalette::ToolTipBase));
 
   form.FocusYe = question.FocusYe;
   form.bUndo->setText(ToQString(undoText));
-  const bool always = !(question.NoAlways || question.ProbablyYe);
+  const bool always = AlwaysOffered(question);
   form.bYeAll->setEnabled(always);
   form.bZuvAll->setEnabled(always);
   form.bUndo->setEnabled(form.UndoEnabled);

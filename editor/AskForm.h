@@ -62,10 +62,6 @@ class TAskForm : public QDialog {
   bool FocusYe = false;
 };
 
-// Sets the button's caption to the text followed by its hot key from ButtonHotKeys, chosen
-// by the button's place among the four answers (property "Tag", 1..4).
-void SetAnswerCaption(QPushButton& button, std::string_view text);
-
 // Fills the dialog for one question: caption, answers, widths, the coloured context; the
 // undo button gets the caption naming the replacement it would take back.
 void SetupAskForm(TAskForm& form, const TQuestion& question, const std::string& undoText);

@@ -1,7 +1,6 @@
 #include "editor/AskPanel.h"
 
 #include <QEventLoop>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,11 +12,12 @@
 #include <algorithm>
 
 #include "core/LetterChoice.h"
-#include "editor/AnswerHotKeys.h"
-#include "editor/AskForm.h"
 #include "editor/BusyFilters.h"
 #include "editor/Shape.h"
 #include "editor/WindowSettings.h"
+#include "editor/shared/AnswerHotKeys.h"
+#include "editor/shared/AskQuestion.h"
+#include "editor/shared/AskWindow.h"
 #include "platform/Cp1251.h"
 #include "platform/Keys.h"
 #include "platform/QtFormat.h"
@@ -49,21 +49,6 @@ class THotKeyValidator : public QValidator {
   }
 };
 
-QPushButton* MakeButton(QWidget* parent, const char* caption, QRect geometry) {
-  auto* button = new QPushButton(ToQString(caption), parent);
-  button->setGeometry(geometry);
-  // Enter answers with the focused button, as Space does.
-  button->setAutoDefault(true);
-  return button;
-}
-
-QFont PanelFont(int pixelSize, bool bold) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
-}
-
 void SetLabelColor(QLabel& label, QPalette::ColorRole role, TColor color) {
   QPalette palette = label.palette();
   palette.setColor(role, ToQColor(color));
@@ -74,7 +59,7 @@ void SetLabelColor(QLabel& label, QPalette::ColorRole role, TColor color) {
 
 TAskPanel::TAskPanel(TRichEdit& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
   setFixedHeight(kPanelHeight);
-  setFont(PanelFont(11, false));
+  setFont(AskFont(11));
   const QBrush hatch(Qt::white, Qt::DiagCrossPattern);
   AskColorRect = new TShape(this, {0, 0, 561, kPanelHeight}, ToQColor(kWaitingColor));
   AskLeftRect = new TShape(this, {0, 0, 98, kPanelHeight}, hatch);
@@ -85,31 +70,17 @@ TAskPanel::TAskPanel(TRichEdit& editor, QWidget* parent) : QWidget(parent), edit
   lSample->move(107, 6);
   lSample->hide();
   lCaption = new QLabel(this);
-  lCaption->setFont(PanelFont(14, true));
+  lCaption->setFont(AskFont(14, true));
   lCaption->setAutoFillBackground(true);
   SetLabelColor(*lCaption, QPalette::WindowText, clNavy);
   lCaption->move(280, 6);
   AskRightRect = new TShape(this, {462, 0, 104, kPanelHeight}, hatch);
 
-  bYe = MakeButton(this, "Е (&1)", {106, 28, 257, 25});
-  bYeAll = MakeButton(this, "Всегда Е (&3)", {367, 28, 85, 25});
-  bZuv = MakeButton(this, "Ё (&2)", {105, 57, 257, 25});
-  bZuvAll = MakeButton(this, "Всегда Ё (&4)", {367, 56, 85, 25});
-  bUndo = MakeButton(this, "Откат", {106, 85, 257, 25});
-  bUndo->setEnabled(false);
-  bCancel = MakeButton(this, "Прервать (Esc)", {367, 85, 85, 25});
-  setTabOrder(bYe, bYeAll);
-  setTabOrder(bYeAll, bZuv);
-  setTabOrder(bZuv, bZuvAll);
-  setTabOrder(bZuvAll, bUndo);
-  setTabOrder(bUndo, bCancel);
-
-  connect(bYe, &QPushButton::clicked, this, [this] { SetAnswer(arYe); });
-  connect(bZuv, &QPushButton::clicked, this, [this] { SetAnswer(arZuv); });
-  connect(bYeAll, &QPushButton::clicked, this, [this] { SetAnswer(arYeAll); });
-  connect(bZuvAll, &QPushButton::clicked, this, [this] { SetAnswer(arZuvAll); });
-  connect(bUndo, &QPushButton::clicked, this, [this] { SetAnswer(arUndo); });
-  connect(bCancel, &QPushButton::clicked, this, [this] { SetAnswer(arCancel); });
+  MakeAnswerButtons(this, {&bYe, &bZuv, &bYeAll, &bZuvAll, &bUndo, &bCancel},
+                    {QRect(106, 28, 257, 25), QRect(105, 57, 257, 25), QRect(367, 28, 85, 25),
+                     QRect(367, 56, 85, 25), QRect(106, 85, 257, 25), QRect(367, 85, 85, 25)},
+                    [this](int answer) { SetAnswer(answer); });
+  SetTabOrder({bYe, bYeAll, bZuv, bZuvAll, bUndo, bCancel});
   // A right click on a letter answer edits its hot key.
   for (QPushButton* button : {bYe, bZuv, bYeAll, bZuvAll})
     button->installEventFilter(this);
@@ -138,21 +109,16 @@ void TAskPanel::CreateHotKeyEdit() {
 }
 
 void TAskPanel::SetupAskPanel(const TQuestion& q, const std::string& undoText) {
-  const char* title = q.StrangeZuv    ? "Странное расположение \"Ё\""
-                      : q.ProbablyYe  ? "Вероятно, здесь должна быть \"Е\""
-                      : q.ProbablyZuv ? "Вероятно, здесь должна быть \"Ё\""
-                                      : "Выберите верный вариант";
-  lCaption->setText(ToQString(title));
+  lCaption->setText(ToQString(AskTitle(q)));
   lCaption->adjustSize();
   SetLabelColor(*lCaption, QPalette::WindowText, q.ProbablyZuv || q.ProbablyYe ? clRed : clNavy);
-  SetAnswerCaption(*bYe, q.YeText);
-  SetAnswerCaption(*bZuv, q.ZuvText);
+  SetAnswerCaption(*bYe, q.YeText, ButtonHotKeys);
+  SetAnswerCaption(*bZuv, q.ZuvText, ButtonHotKeys);
   bUndo->setText(ToQString(undoText));
-  const bool always = !(q.NoAlways || q.ProbablyYe);
+  const bool always = AlwaysOffered(q);
   bYeAll->setEnabled(always);
   bZuvAll->setEnabled(always);
-  if (window()->isVisible() && window()->isEnabled())
-    (q.FocusYe ? bYe : bZuv)->setFocus(Qt::OtherFocusReason);
+  if (window()->isVisible() && window()->isEnabled()) FocusAnswer(q.FocusYe, *bYe, *bZuv);
   LayoutAskPanel();
 }
 
@@ -196,10 +162,10 @@ void TAskPanel::InitAskButtons() {
   AskButtons = {bYe, bZuv, bYeAll, bZuvAll, bUndo, bCancel};
   for (int i = 0; i < static_cast<int>(AskButtons.size()); ++i)
     AskButtons[i]->setProperty("Tag", i + 1);
-  SetAnswerCaption(*bYe, "Е");
-  SetAnswerCaption(*bZuv, "Ё");
-  SetAnswerCaption(*bYeAll, "Всегда Е");
-  SetAnswerCaption(*bZuvAll, "Всегда Ё");
+  SetAnswerCaption(*bYe, "Е", ButtonHotKeys);
+  SetAnswerCaption(*bZuv, "Ё", ButtonHotKeys);
+  SetAnswerCaption(*bYeAll, "Всегда Е", ButtonHotKeys);
+  SetAnswerCaption(*bZuvAll, "Всегда Ё", ButtonHotKeys);
   bUndo->setText(ToQString("Откат"));
 }
 
@@ -233,8 +199,7 @@ void TAskPanel::LayoutAskPanel() {
 }
 
 int TAskPanel::SampleTextWidth(std::string_view text) const {
-  lSample->setText(WithoutAccelMarks(ToQString(text)));
-  return QFontMetrics(lSample->font()).horizontalAdvance(lSample->text());
+  return SampleWidth(*lSample, WithoutAccelMarks(ToQString(text)));
 }
 
 void TAskPanel::SetAnswer(int answer) {

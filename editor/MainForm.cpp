@@ -32,11 +32,6 @@
 
 namespace zuv {
 
-std::string IniPath;
-std::string CurrentFileName;
-bool TestingMode = false;
-bool ToDockAskForm = false;
-
 namespace {
 
 // The rich-edit control's length limit.
@@ -250,10 +245,15 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TMainForm::dropEvent(QDropEvent* event) {
-  const std::string name = FirstDroppedFile(event->mimeData());
-  if (name.empty()) return;
-  event->acceptProposedAction();
+  OpenDroppedFile(*event);
+}
+
+bool TMainForm::OpenDroppedFile(QDropEvent& event) {
+  const std::string name = FirstDroppedFile(event.mimeData());
+  if (name.empty()) return false;
+  event.acceptProposedAction();
   Texts->DropFile(name);
+  return true;
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -267,13 +267,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
     } else if (event->type() == QEvent::Drop) {
-      auto* drop = static_cast<QDropEvent*>(event);
-      const std::string name = FirstDroppedFile(drop->mimeData());
-      if (!name.empty()) {
-        drop->acceptProposedAction();
-        Texts->DropFile(name);
-        return true;
-      }
+      if (OpenDroppedFile(*static_cast<QDropEvent*>(event))) return true;
     }
   }
   // Ctrl+Z is the menu's "Откат" of replacements, never the pane's own undo.

@@ -135,6 +135,8 @@ class TMainForm : public QMainWindow, public TEngineHost {
   void EditorChange();
   void EditorSelectionChange();
   void EditorKeyPress(char& key);
+  // Opens the first local file of a drop; false when the drop holds none.
+  bool OpenDroppedFile(QDropEvent& event);
   // The undo command, the undo buttons and their captions follow the records.
   void ShowUndoState();
 

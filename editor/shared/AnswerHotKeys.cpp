@@ -1,7 +1,10 @@
-#include "editor/AnswerHotKeys.h"
+#include "editor/shared/AnswerHotKeys.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <string>
+
+#include "platform/Cp1251.h"
 
 namespace zuv {
 
@@ -26,6 +29,15 @@ QString WithoutAccelMarks(const QString& caption) {
     shown += caption[i];
   }
   return shown;
+}
+
+void SetAnswerCaption(QPushButton& button, std::string_view text, std::string_view hotKeys) {
+  std::string caption(text);
+  const int tag = button.property("Tag").toInt();
+  // A hot-key string cut short by hand leaves the later buttons without a key.
+  if (tag >= 1 && tag <= static_cast<int>(hotKeys.size()))
+    caption += std::string(" (&") + hotKeys[tag - 1] + ")";
+  button.setText(ToQString(caption));
 }
 
 bool ClickTypedHotKey(const QKeyEvent& event, const QWidget* focus,
