@@ -1,4 +1,4 @@
-#include "core/TestingRunner.h"
+#include "core/TestPasses.h"
 
 #include "core/EngineOptions.h"
 

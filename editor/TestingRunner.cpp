@@ -3,7 +3,7 @@
 #include <QAction>
 
 #include "core/TestData.h"
-#include "core/TestingRunner.h"
+#include "core/TestPasses.h"
 #include "editor/MainForm.h"
 #include "editor/RunCommands.h"
 #include "platform/Cp1251.h"

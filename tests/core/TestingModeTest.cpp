@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TestData.h"
-#include "core/TestingRunner.h"
+#include "core/TestPasses.h"
 #include "tests/core/EngineFixture.h"
 
 namespace zuv {

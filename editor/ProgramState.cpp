@@ -1,0 +1,10 @@
+#include "editor/ProgramState.h"
+
+namespace zuv {
+
+std::string IniPath;
+std::string CurrentFileName;
+bool TestingMode = false;
+bool ToDockAskForm = false;
+
+}  // namespace zuv
