@@ -4,8 +4,9 @@
 # Texts are generated into a temporary folder and removed afterwards.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bin="${1:-$top/build}/bin"
-dict="$bin/zuv.dat"
+build="${1:-$top/build}"
+bin="$build/dev-bin"
+dict="$build/bin/zuv.dat"
 combi="$top/bench/data/combi.dat"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -25,8 +25,9 @@ case $# in
   *) die "usage: bench/zuv-memory.sh [BUILD_DIR] TEXT_FILE" ;;
 esac
 bin="$build/bin"
-for f in zuv zuv.dat zuv-bench; do
-  [[ -f $bin/$f ]] || die "$bin/$f not found: build the project first (scripts/build.sh)"
+bench="$build/dev-bin/zuv-bench"
+for f in "$bin/zuv" "$bin/zuv.dat" "$bench"; do
+  [[ -f $f ]] || die "$f not found: build the project first (scripts/build.sh)"
 done
 # zuv works in its own folder, so a relative name would not reach the text.
 text="$(realpath -e "$text" 2>/dev/null)" || die "text file not found: ${!#}"
@@ -187,7 +188,7 @@ until [[ -f $result ]]; do
   sleep 0.2
 done
 wait_idle "$save_start_us" "saving the text"
-"$bin/zuv-bench" restore --dict "$prog/zuv.dat" --text "$text" --out "$work/expected.txt" \
+"$bench" restore --dict "$prog/zuv.dat" --text "$text" --out "$work/expected.txt" \
   >/dev/null || die "zuv-bench restore failed on $text"
 if ! cmp -s "$result" "$work/expected.txt"; then
   cmp -s "$result" "$text" && die "the pass did not run: the saved text is unchanged"

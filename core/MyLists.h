@@ -1,6 +1,7 @@
 // Small ordered lists of integers and the bounded buffers of the word window.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,7 +44,12 @@ class TValueList {
 
 class TIntegerList : public TValueList<int32_t> {
  public:
-  void Insert(int index, int32_t value) { items_.insert(items_.begin() + index, value); }
+  // Append, then rotate into place: vector::insert's reallocating path gives GCC 12 a false
+  // -Wstringop-overread when it inlines an insert at the end.
+  void Insert(int index, int32_t value) {
+    items_.push_back(value);
+    std::rotate(items_.begin() + index, items_.end() - 1, items_.end());
+  }
 };
 
 class TShortIntList : public TValueList<int8_t> {};

@@ -32,7 +32,7 @@ for list in homographs not_homographs not_words; do
 done
 sed "s/@VERSION@/$version/g" "$lists/header.txt" | iconv -f UTF-8 -t CP1251 >"$work/header.txt"
 
-"$build/tools/zuv-dicbuild" --affix "$work/affix.txt" --words "$work/words.txt" \
+"$build/dev-bin/zuv-dicbuild" --affix "$work/affix.txt" --words "$work/words.txt" \
   --homographs "$work/homographs.txt" --not-homographs "$work/not_homographs.txt" \
   --not-words "$work/not_words.txt" --header "$work/header.txt" --output "$top/data/zuv.dat"
 echo "Written: $top/data/zuv.dat (aspell-ru $version)"
