@@ -59,20 +59,9 @@ int CompareIgnoringZuvItems(const TStringVector& list, int i, int j) {
 }
 
 int FindSorted(const TStringVector& list, std::string_view key, TCompareFunc comparison) {
-  if (list.empty()) return -1;
-  int lo = 0, hi = static_cast<int>(list.size()) - 1;
-  if (comparison(list[lo], key) == 0) return lo;
-  if (comparison(list[hi], key) == 0) return hi;
-  while (hi - lo > 1) {
-    const int mid = (lo + hi) / 2;
-    const int c = comparison(list[mid], key);
-    if (c == 0) return mid;
-    if (c > 0)
-      hi = mid;
-    else
-      lo = mid;
-  }
-  return -1;
+  return FindSortedIn(
+      static_cast<int>(list.size()), [&](int i) -> const std::string& { return list[i]; }, key,
+      comparison);
 }
 
 int FindWordForm(const TStringVector& list, std::string_view word) {
@@ -83,18 +72,9 @@ int FindWordForm(const TStringVector& list, std::string_view word) {
 
 int FindInsertPos(const TStringVector& list, int lo, int hi, std::string_view key,
                   TCompareFunc comparison) {
-  const int count = static_cast<int>(list.size());
-  while (lo <= hi) {
-    const int mid = (lo + hi) / 2;
-    if (mid < 0 || mid >= count) break;
-    const int c = comparison(list[mid], key);
-    if (c == 0) return mid;
-    if (c > 0)
-      hi = mid - 1;
-    else
-      lo = mid + 1;
-  }
-  return lo;
+  return FindInsertPosIn(
+      static_cast<int>(list.size()), [&](int i) -> const std::string& { return list[i]; }, lo,
+      hi, key, comparison);
 }
 
 }  // namespace zuv

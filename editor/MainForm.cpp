@@ -20,6 +20,7 @@
 #include "editor/AskForm.h"
 #include "editor/AskPanel.h"
 #include "editor/BusyFilters.h"
+#include "editor/DicCommands.h"
 #include "editor/ProgramState.h"
 #include "editor/RecentFiles.h"
 #include "editor/RunCommands.h"
@@ -67,6 +68,7 @@ TMainForm::TMainForm() {
   Texts = std::make_unique<TTextFiles>(*this);
   Runs = std::make_unique<TRunCommands>(*this);
   Testing = std::make_unique<TTestingRunner>(*this);
+  DicCommands = std::make_unique<TDicCommands>(*this);
   ConnectMenu();
 
   Editor->OnChange = [this] { EditorChange(); };
@@ -89,6 +91,12 @@ void TMainForm::ConnectMenu() {
   connect(m.Open1, &QAction::triggered, this, [this] { Texts->Open1Click(); });
   connect(m.Saveas1, &QAction::triggered, this, [this] { Texts->Saveas1Click(); });
   connect(m.Close1, &QAction::triggered, this, [this] { Texts->Close1Click(); });
+  connect(m.OpenDic1, &QAction::triggered, this, [this] { DicCommands->OpenDic1Click(); });
+  connect(m.OpenCombiDic1, &QAction::triggered, this,
+          [this] { DicCommands->OpenCombiDic1Click(); });
+  connect(m.EditDic1, &QAction::triggered, this, [this] { DicCommands->EditDic1Click(); });
+  connect(m.CopyToDicEdit1, &QAction::triggered, this,
+          [this] { DicCommands->CopyToDicEdit1Click(); });
   connect(m.ClearFileList1, &QAction::triggered, this, [this] { Texts->ClearFileList1Click(); });
   connect(m.Exit1, &QAction::triggered, this, &QWidget::close);
   connect(m.Cut1, &QAction::triggered, this, [this] { Editor->CutToClipboard(); });
@@ -124,6 +132,7 @@ void TMainForm::ShowOptionMarks() {
 void TMainForm::InitData(const TOtherWindows& windows, const TStartup& startup) {
   Windows = windows;
   Windows.AskForm->OnCopyToWordEditor = [this](const std::string& text) { AddToWordEditor(text); };
+  DicCommands->ConnectDicEditor();
   ProgramDir = startup.ProgramDir;
   QDir::setCurrent(ToQString(ProgramDir));
   setAcceptDrops(true);

@@ -20,6 +20,7 @@ class TAboutForm;
 class TAskForm;
 class TAskPanel;
 class TBusyFilters;
+class TDicCommands;
 class TDicEditForm;
 class TInputForm;
 class TMorphForm;
@@ -102,6 +103,7 @@ class TMainForm : public QMainWindow, public TEngineHost {
   std::unique_ptr<TTextFiles> Texts;
   std::unique_ptr<TRunCommands> Runs;
   std::unique_ptr<TTestingRunner> Testing;
+  std::unique_ptr<TDicCommands> DicCommands;
 
   // A restoration pass runs.
   bool Busy = false;

@@ -22,12 +22,6 @@ constexpr const char* kTextFilter =
     "Any text|*.txt;*.rtf;*.fb2|Plain text|*.txt|Rich text|*.rtf|FictionBook text|*.fb2|"
     "All types|*.*";
 
-// The folder part of a name, without its last "/"; '' for a bare name.
-std::string FolderOf(const std::string& name) {
-  const size_t slash = name.rfind('/');
-  return slash == std::string::npos ? std::string() : name.substr(0, slash);
-}
-
 // An extension whose first four characters, upper-cased, read ".RTF" (.rtf, .RTF, .rtfx).
 bool HasRtfExtension(const std::string& name) {
   const size_t slash = name.rfind('/');

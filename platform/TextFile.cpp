@@ -174,6 +174,19 @@ bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::str
   return true;
 }
 
+bool AppendToFile(std::string_view path, std::string_view bytes, std::string* error) {
+  const int fd = ::open(OsFileName(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
+                        NewFileMode());
+  if (fd < 0) return WriteFailed(error, path, errno);
+  bool ok = WriteAll(fd, bytes);
+  int code = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    code = errno;
+  }
+  return ok || WriteFailed(error, path, code);
+}
+
 bool ReadTextFile(std::string_view path, std::string& text, std::string* error) {
   std::string bytes;
   if (!ReadWholeFile(path, bytes, error)) return false;

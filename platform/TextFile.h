@@ -20,6 +20,9 @@ bool ReadWholeFile(std::string_view path, std::string& bytes, std::string* error
 // on failure the old file is untouched and the temporary file is removed.
 bool WriteFileAtomically(std::string_view path, std::string_view bytes,
                          std::string* error = nullptr);
+// Adds the bytes at the end of a file, which is created when missing; a log line is on the
+// disk once this returns.
+bool AppendToFile(std::string_view path, std::string_view bytes, std::string* error = nullptr);
 
 // Plain Windows-1251 text: CR LF, LF or CR end a line on reading, the text comes back with
 // CR LF; writing puts CR LF after every line that has a line end in the text.

@@ -19,16 +19,11 @@ bool ConfirmOverwrite(const std::string& name) {
                     TMsgButtons::YesNo, mrNo) == mrYes;
 }
 
-namespace {
-
-// The folder part of a name, without its trailing "/" (the root keeps it); "" for a bare name.
 std::string FolderOf(const std::string& name) {
   const size_t slash = name.rfind('/');
   if (slash == std::string::npos) return {};
   return slash == 0 ? "/" : name.substr(0, slash);
 }
-
-}  // namespace
 
 std::string ShortenToProgramDir(const std::string& name) {
   const size_t slash = name.rfind('/');

@@ -24,6 +24,8 @@ void ShowError(const std::string& text);
 // "Файл <name> существует. Переписать?", Yes and No, No the default; true only on Yes.
 bool ConfirmOverwrite(const std::string& name);
 
+// The folder part of a name, without its trailing "/" (the root keeps it); "" for a bare name.
+std::string FolderOf(const std::string& name);
 // The bare name when the name's folder is ProgramDir exactly (letter case counts).
 std::string ShortenToProgramDir(const std::string& name);
 // A bare name in ProgramDir; a name with a folder (or "") as it is.

@@ -1,0 +1,143 @@
+// Dictionary files in the editor: open, save, sort, subtract. Sort and subtract work on the
+// pane's lines in memory and put the result back in one load of the pane, so no scratch
+// file is needed and a program folder that cannot be written changes nothing for them.
+#include <QAction>
+
+#include "core/CombiDicLoader.h"
+#include "core/DicLoader.h"
+#include "core/DicSort.h"
+#include "core/LineBreaks.h"
+#include "core/PaneLines.h"
+#include "dicedit/DicEditForm.h"
+#include "platform/Cp1251.h"
+#include "platform/Dialogs.h"
+#include "platform/RichEdit.h"
+#include "platform/TextFile.h"
+#include "platform/WindowRoutines.h"
+
+namespace zuv {
+
+namespace {
+
+constexpr const char* kDicFilter = "Dictionary|*.dat";
+
+}  // namespace
+
+void TDicEditForm::OpenDic(const std::string& name) {
+  if (CheckUnsavedDic()) return;
+  std::string fileName = name;
+  if (fileName.empty()) {
+    TFileDialog dialog;
+    dialog.Filter = kDicFilter;
+    dialog.InitialDir = ProgramDir;
+    dialog.FileName = OpenDicFileName;
+    const TFileChoice choice = Dialogs().OpenFile(dialog);
+    if (!choice.Ok) return;
+    fileName = choice.FileName;
+  }
+  if (!FileExists(fileName)) return;
+  TDicBusy busy(*this);
+  // The file is read whole before the pane is touched: a file that cannot be read leaves
+  // the pane as it was.
+  std::string bytes;
+  std::string error;
+  if (!ReadWholeFile(fileName, bytes, &error)) {
+    ShowError(error);
+    return;
+  }
+  OpenDicFileName = ShortenToProgramDir(fileName);
+  LoadDicFile(OpenDicFileName, bytes);
+  IsCombiWords1->setChecked(DetectCombiDic(PaneLines(*DicEditor)));
+}
+
+void TDicEditForm::LoadDicFile(const std::string& name, const std::string& bytes) {
+  TDicBusy busy(*this);
+  DicEditor->SetText(bytes);
+  setWindowTitle(ToQString(name));
+  SaveDicFileName = name;
+  ShowOrderCheck(SplitLines(bytes), true);
+  SetDicModified(false);
+}
+
+// Counts the entries, reports the first order break and shows the counts.
+void TDicEditForm::ShowOrderCheck(const TDicLines& lines, bool selectError) {
+  const TOrderCheck check = CheckDicOrder(lines);
+  Counts = check.Counts;
+  FirstOrderError = check.FirstOrderError;
+  if (FirstOrderError >= 0) ShowError(OrderErrorText(lines[FirstOrderError]));
+  ShowDicCounts();
+  if (selectError && FirstOrderError >= 0)
+    SelectFromLineStart(*DicEditor, FirstOrderError,
+                        static_cast<int>(DicEditor->Line(FirstOrderError).size()));
+}
+
+void TDicEditForm::ShowDicCounts() {
+  SetDicStatus(DicCountsText(Counts));
+}
+
+// The file is replaced only once the new content is completely written; a failed save
+// keeps the old file, the pane's modified mark and the caption.
+void TDicEditForm::Save1Click() {
+  TFileDialog dialog;
+  dialog.Filter = kDicFilter;
+  const std::string folder = FolderOf(SaveDicFileName);
+  dialog.InitialDir = folder.empty() ? ProgramDir : folder;
+  dialog.FileName = SaveDicFileName;
+  const TFileChoice choice = Dialogs().SaveFile(dialog);
+  if (!choice.Ok) return;
+  const std::string& name = choice.FileName;
+  if (FileExists(name) && !ConfirmOverwrite(name)) return;
+  {
+    TDicBusy busy(*this);
+    std::string error;
+    if (!WriteFileAtomically(name, JoinLines(PaneLines(*DicEditor)), &error)) {
+      ShowError(error);
+      return;
+    }
+  }
+  setWindowTitle(ToQString(name));
+  SaveDicFileName = name;
+  if (!DicSaved) DicSaved = Modified && name == DictionaryFile;
+  if (!CombiDicSaved) CombiDicSaved = Modified && name == CombiDictionaryFile;
+  SetDicModified(false);
+}
+
+void TDicEditForm::PutDicLines(const TDicLines& lines) {
+  DicEditor->SetText(JoinLines(lines));
+}
+
+void TDicEditForm::Sort1Click() {
+  ShowDicWaitStatus();
+  TDicBusy busy(*this);
+  TDicLines lines = PaneLines(*DicEditor);
+  SortDicLines(lines);
+  ShowOrderCheck(lines, false);
+  PutDicLines(lines);
+  ShowDicCounts();
+}
+
+void TDicEditForm::Subtract1Click() {
+  if (DicEditor->LineCount() == 0) return;
+  TFileDialog dialog;
+  dialog.Filter = kDicFilter;
+  dialog.FileName = OpenDicFileName;
+  const TFileChoice choice = Dialogs().OpenFile(dialog);
+  if (!choice.Ok) return;
+  OpenDicFileName = choice.FileName;
+  TDicBusy busy(*this);
+  TDicLines subtrahend;
+  std::string error;
+  if (!ReadTextLines(choice.FileName, subtrahend, &error)) {
+    ShowError(error);
+    return;
+  }
+  TDicLines work = PaneLines(*DicEditor);
+  SubtractDicLines(work, subtrahend);
+  ShowOrderCheck(work, false);
+  PutDicLines(work);
+  ShowDicCounts();
+  DicEditor->setFocus();
+  DicEditor->SetSelStart(0);
+}
+
+}  // namespace zuv
