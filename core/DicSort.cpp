@@ -75,7 +75,10 @@ void SubtractDicLines(TDicLines& work, const TDicLines& subtrahend) {
   }
   size_t kept = 0;
   for (size_t i = 0; i < work.size(); ++i)
-    if (!removed[i]) work[kept++] = std::move(work[i]);
+    if (!removed[i]) {
+      if (kept != i) work[kept] = std::move(work[i]);
+      ++kept;
+    }
   work.resize(kept);
 }
 

@@ -1,0 +1,255 @@
+// The dictionary editor's files and whole-list commands on the real window: open, save,
+// sort, subtract, the checks, and what a failure of the file system leaves behind.
+#include <QDir>
+#include <QFile>
+#include <fstream>
+
+#include "core/DicFile.h"
+#include "core/DicLoader.h"
+#include "core/Letters.h"
+#include "core/LineBreaks.h"
+#include "tests/editor/DicEditTestFixture.h"
+
+namespace zuv {
+namespace {
+
+class DicEditFilesTest : public DicEditTest {
+ protected:
+  void SetUp() override { StartEditor(); }
+
+  std::vector<std::string> ProgramFolderFiles() const {
+    std::vector<std::string> names;
+    for (const QString& name : QDir(ToQString(dir.Folder())).entryList(QDir::Files))
+      names.push_back(FromQString(name));
+    return names;
+  }
+};
+
+TEST_F(DicEditFilesTest, TheDeliveredDictionaryOpensInOrderWithItsCounts) {
+  QFile::remove(ToQString(Path("zuv.dat")));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(ZUV_DATA_DIR "/zuv.dat"), ToQString(Path("zuv.dat"))));
+  Form().UpdateDicMenus();
+  ASSERT_TRUE(Form().OpenCurrDic1->isEnabled());
+  Form().OpenCurrDic1->trigger();
+
+  std::string bytes;
+  ASSERT_TRUE(ReadDicFileBytes(Path("zuv.dat"), bytes));
+  int words = 0, rules = 0;
+  ForEachLine(bytes, [&](std::string_view line) {
+    if (!IsCommentLine(line)) ++(IsRuleLine(line) ? rules : words);
+  });
+  ASSERT_GT(words, 60000);
+  EXPECT_EQ(Status(), "Словоформ/сочетаний: " + std::to_string(words) +
+                          ", правил: " + std::to_string(rules));
+  EXPECT_TRUE(Boxes().empty()) << Boxes()[0];
+  EXPECT_EQ(Title(), "zuv.dat");  // the bare name of a file in the program folder
+  EXPECT_FALSE(Form().IsDicModified());
+  EXPECT_FALSE(Form().IsCombiWords1->isChecked());
+  EXPECT_EQ(Dic().LineCount(), CountLines(bytes));
+  EXPECT_FALSE(BusyCursorShown());
+}
+
+TEST_F(DicEditFilesTest, AnOrderBreakIsShownOnceAndItsLineSelected) {
+  PutFile("d.dat", "#c\r\nвсё\r\nёж\r\nёлка\r\nёж\r\nжёлудь\r\nавёс\r\n");
+  dialogs.Answer(TDialogAnswer::Choose(Path("d.dat")));
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Form().Open1->trigger();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Порядок слов в словаре нарушен словом \"ёж\""});
+  EXPECT_EQ(Dic().SelText(), "ёж");
+  EXPECT_EQ(Dic().LineFromChar(Dic().SelStart()), 4);
+  EXPECT_EQ(Status(), "Словоформ/сочетаний: 6, правил: 0");
+  EXPECT_EQ(Title(), "d.dat");
+}
+
+TEST_F(DicEditFilesTest, CombinationsAmongTheFirstLinesSetTheMode) {
+  PutFile("c.dat", "всё равно\r\nвсё-таки\r\n");
+  Form().IsCombiWords1->setChecked(false);
+  Form().OpenDic(Path("c.dat"));
+  EXPECT_TRUE(Form().IsCombiWords1->isChecked());
+  Form().OpenDic(Path("zuv.dat"));
+  EXPECT_FALSE(Form().IsCombiWords1->isChecked());
+}
+
+TEST_F(DicEditFilesTest, OpeningOverEditsAsksAndNoKeepsThePane) {
+  SetDic("всё\r\n");
+  Form().SetDicModified(true);
+  dialogs.Answer(TDialogAnswer::Press(mrNo));
+  Form().Open1->trigger();  // no file dialog follows the No
+  EXPECT_EQ(LastBox().Text, "Результаты редактирования будут потеряны. Продолжить операцию?");
+  EXPECT_EQ(LastBox().DefaultButton, mrNo);
+  EXPECT_EQ(DicLines(), std::vector<std::string>{"всё"});
+  EXPECT_TRUE(Form().IsDicModified());
+  EXPECT_EQ(Title().back(), '*');
+  // A missing file: nothing happens, no message.
+  SetDic("всё\r\n");
+  Form().OpenDic(Path("missing.dat"));
+  EXPECT_EQ(DicLines(), std::vector<std::string>{"всё"});
+}
+
+TEST_F(DicEditFilesTest, SortKeepsTheHeaderAndCounts) {
+  SetDic("#hdr\r\n#x\r\n\r\nёж\r\n*рублёв*\r\n#mid\r\nЁлка\r\n");
+  Form().Sort1->trigger();
+  EXPECT_EQ(DicLines(), (std::vector<std::string>{"#hdr", "#x", "", "#mid", "*рублёв*", "ёж",
+                                                  "Ёлка"}));
+  EXPECT_EQ(Status(), "Словоформ/сочетаний: 2, правил: 1");
+  EXPECT_TRUE(Form().IsDicModified());
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_FALSE(BusyCursorShown());
+}
+
+TEST_F(DicEditFilesTest, SortReportsTheBreakItCannotMend) {
+  SetDic("полёт?\r\nполёт*?\r\n");
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Form().Sort1->trigger();
+  EXPECT_EQ(DicLines(), (std::vector<std::string>{"полёт*?", "полёт?"}));
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Порядок слов в словаре нарушен словом \"полёт?\""});
+}
+
+TEST_F(DicEditFilesTest, SubtractRemovesTheExactLinesOfAnotherFile) {
+  SetDic("Все\r\nвсе\r\nёж\r\nёлка\r\n");
+  PutFile("minus.dat", "всё\r\nёлка\r\nяблоко\r\n");
+  dialogs.Answer(TDialogAnswer::Choose(Path("minus.dat")));
+  Form().Subtract1->trigger();
+  EXPECT_EQ(DicLines(), (std::vector<std::string>{"Все", "все", "ёж"}));
+  EXPECT_EQ(Status(), "Словоформ/сочетаний: 3, правил: 0");
+  EXPECT_EQ(Dic().SelStart(), 0);
+  PutFile("all.dat", "Все\r\nвсе\r\nёж\r\n");
+  dialogs.Answer(TDialogAnswer::Choose(Path("all.dat")));
+  Form().Subtract1->trigger();
+  EXPECT_EQ(Dic().LineCount(), 0);
+  EXPECT_EQ(Status(), "Словоформ/сочетаний: 0, правил: 0");
+}
+
+// Sorting and subtracting keep their working list in memory: a program folder that cannot
+// be written changes nothing for them, and they leave no scratch file.
+TEST_F(DicEditFilesTest, SortAndSubtractNeedNoScratchFile) {
+  PutFile("minus.dat", "ёж\r\n");
+  const auto before = ProgramFolderFiles();
+  SetDic("ёлка\r\nёж\r\nвсё\r\n");
+  Form().Sort1->trigger();
+  dialogs.Answer(TDialogAnswer::Choose(Path("minus.dat")));
+  Form().Subtract1->trigger();
+  EXPECT_EQ(DicLines(), (std::vector<std::string>{"всё", "ёлка"}));
+  EXPECT_EQ(ProgramFolderFiles(), before);
+}
+
+TEST_F(DicEditFilesTest, SaveWritesTheLinesAndClearsTheMark) {
+  SetDic("всё\r\nёж");
+  InsertPaneLine(Dic(), 2, "ёлка");
+  ASSERT_TRUE(Form().IsDicModified());
+  dialogs.Answer(TDialogAnswer::Choose(Path("out.dat")));
+  Form().Save1->trigger();
+  EXPECT_EQ(FileBytes(Path("out.dat")), "всё\r\nёж\r\nёлка\r\n");
+  EXPECT_EQ(Title(), Path("out.dat"));
+  EXPECT_FALSE(Form().IsDicModified());
+  EXPECT_FALSE(DicSaved);  // not the core's dictionary
+  const TFileDialog& shown = dialogs.Shown().back().File;
+  EXPECT_EQ(shown.Filter, "Dictionary|*.dat");
+  EXPECT_EQ(shown.InitialDir, dir.Folder());
+  // The next save starts at that name; an existing file is replaced only after Yes.
+  dialogs.Answer(TDialogAnswer::Choose(Path("out.dat")));
+  dialogs.Answer(TDialogAnswer::Press(mrNo));
+  Dic().SetText("другое");
+  Form().Save1->trigger();
+  EXPECT_EQ(dialogs.Shown()[dialogs.Shown().size() - 2].File.FileName, Path("out.dat"));
+  EXPECT_EQ(LastBox().Text, "Файл " + Path("out.dat") + " существует. Переписать?");
+  EXPECT_EQ(FileBytes(Path("out.dat")), "всё\r\nёж\r\nёлка\r\n");
+}
+
+TEST_F(DicEditFilesTest, AFailedSaveKeepsTheOldFileAndTheEdits) {
+  PutFile("old.dat", "всё\r\n");
+  SetDic("всё\r\nёж\r\n");
+  Form().SetDicModified(true);
+  // A folder in place of the file: it cannot be replaced.
+  QDir(ToQString(dir.Folder())).mkdir(QStringLiteral("taken.dat"));
+  dialogs.Answer(TDialogAnswer::Choose(Path("taken.dat")));
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Form().Save1->trigger();
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].find(Path("taken.dat")), std::string::npos) << Boxes()[0];
+  EXPECT_TRUE(Form().IsDicModified());
+  EXPECT_EQ(Title().back(), '*');
+  EXPECT_FALSE(BusyCursorShown());
+  // A file in a folder that does not exist.
+  dialogs.Answer(TDialogAnswer::Choose(Path("none/d.dat")));
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Form().Save1->trigger();
+  EXPECT_NE(LastBox().Text.find(Path("none/d.dat")), std::string::npos);
+  EXPECT_TRUE(Form().IsDicModified());
+  EXPECT_EQ(FileBytes(Path("old.dat")), "всё\r\n");
+}
+
+TEST_F(DicEditFilesTest, SavingTheCurrentDictionarySetsItsFlagOnlyAfterEdits) {
+  Form().OpenCurrDic1->trigger();
+  dialogs.Answer(TDialogAnswer::Choose(DictionaryFile));
+  dialogs.Answer(TDialogAnswer::Press(mrYes));
+  Form().Save1->trigger();
+  EXPECT_FALSE(DicSaved);  // no edit since loading
+  InsertPaneLine(Dic(), 0, "ёж");
+  std::string upper = DictionaryFile;
+  upper.back() = 'T';  // another name in letter case only
+  dialogs.Answer(TDialogAnswer::Choose(upper));
+  Form().Save1->trigger();
+  EXPECT_FALSE(DicSaved);
+  InsertPaneLine(Dic(), 0, "ёж");
+  dialogs.Answer(TDialogAnswer::Choose(DictionaryFile));
+  dialogs.Answer(TDialogAnswer::Press(mrYes));
+  Form().Save1->trigger();
+  EXPECT_TRUE(DicSaved);
+  EXPECT_FALSE(CombiDicSaved);
+}
+
+struct CheckCase {
+  const char* name;
+  bool combi;
+  const char* text;
+  int caretLine;
+  const char* status;
+  int badLine;  // -1: none; then the caret is at the end
+};
+
+TEST_F(DicEditFilesTest, ErrorSearchFromTheCaretInBothModes) {
+  const CheckCase cases[] = {
+      {"NoYo", false, "ёж\r\nеж\r\n", 0, "Ошибка: строка без Ё", 1},
+      {"Case", false, "ёЖ\r\n", 0, "Ошибка: неверный регистр", 0},
+      {"Hyphen", false, "ёж-ик\r\n", 0, "Ошибка: некорректное слово", 0},
+      {"Repeat", false, "ёж\r\nёж?\r\n", 0, "Ошибка: повторение слова", 1},
+      {"Order", false, "ёж\r\nвсё\r\n", 0, "Ошибка: нарушен порядок слов", 1},
+      {"FromTheCaret", false, "еж\r\nёлка\r\nёмкость\r\n", 1, "Ошибок не найдено", -1},
+      {"TheCaretLineIsComparedWithTheOneAbove", false, "еж\r\nёж\r\n", 1,
+       "Ошибка: повторение слова", 1},
+      {"AfterTheLastLine", false, "еж\r\n", 1, "Ошибок не найдено", -1},
+      {"CombiGood", true, "всё равно\r\nвсе-таки\r\n", 0, "Ошибок не найдено", -1},
+      {"CombiNoYe", true, "так что\r\n", 0, "Ошибка: строка без Е/Ё", 0},
+      {"CombiLong", true, "всё равно и так же\r\n", 0,
+       "Ошибка: словосочетание длиной более 3 слов", 0},
+  };
+  for (const CheckCase& c : cases) {
+    SetDic(c.text);
+    Form().IsCombiWords1->setChecked(c.combi);
+    Dic().SetSelStart(Dic().LineIndex(c.caretLine));
+    Form().CheckDic1->trigger();
+    EXPECT_EQ(Status(), c.status) << c.name;
+    if (c.badLine >= 0) {
+      EXPECT_EQ(Dic().SelText(), Dic().Line(c.badLine)) << c.name;
+      EXPECT_EQ(Dic().LineFromChar(Dic().SelStart()), c.badLine) << c.name;
+    } else {
+      EXPECT_EQ(Dic().SelStart(), Dic().TextLength()) << c.name;
+      EXPECT_EQ(Dic().SelLength(), 0) << c.name;
+    }
+    EXPECT_FALSE(BusyCursorShown()) << c.name;
+  }
+}
+
+TEST_F(DicEditFilesTest, DuplicateRemovalInOneGo) {
+  SetDic("ёж\r\nёж\r\nёж\r\nёж?\r\nЁж\r\n#c\r\n#c\r\n");
+  Dic().SetSelStart(1);
+  Form().DelDoubles1->trigger();
+  EXPECT_EQ(DicLines(), (std::vector<std::string>{"ёж", "ёж?", "Ёж", "#c", "#c"}));
+  EXPECT_EQ(Status(), "Словоформ/сочетаний: 3, правил: 0, удалено дублей: 2");
+  EXPECT_EQ(Dic().SelStart(), 1);
+  EXPECT_TRUE(Form().IsDicModified());
+}
+
+}  // namespace
+}  // namespace zuv
