@@ -123,8 +123,8 @@ TDuplicateSearch FindDuplicateLines(const TDicLines& lines, const TStopPoll& sto
 }
 
 std::string DuplicatesText(const TDuplicateSearch& search) {
-  std::string text = DicCountsText(search.Counts) +
-                     ", удалено дублей: " + std::to_string(search.Deleted.size());
+  std::string text =
+      DicCountsText(search.Counts) + ", удалено дублей: " + std::to_string(search.Deleted.size());
   return search.Stopped ? "Операция прервана. " + text : text;
 }
 

@@ -73,8 +73,8 @@ int FindWordForm(const TStringVector& list, std::string_view word) {
 int FindInsertPos(const TStringVector& list, int lo, int hi, std::string_view key,
                   TCompareFunc comparison) {
   return FindInsertPosIn(
-      static_cast<int>(list.size()), [&](int i) -> const std::string& { return list[i]; }, lo,
-      hi, key, comparison);
+      static_cast<int>(list.size()), [&](int i) -> const std::string& { return list[i]; }, lo, hi,
+      key, comparison);
 }
 
 }  // namespace zuv

@@ -10,8 +10,8 @@
 #include <QMenuBar>
 #include <QSplitter>
 
-#include "core/DicLoader.h"
 #include "core/CombiDicLoader.h"
+#include "core/DicLoader.h"
 #include "core/PaneLines.h"
 #include "platform/Cp1251.h"
 #include "platform/Dialogs.h"

@@ -150,8 +150,7 @@ class TDicEditForm : public QMainWindow {
   void ShowOrderCheck(const TDicLines& lines, bool selectError);
   void PutDicLines(const TDicLines& lines);
   // Puts w into the dictionary as line p (insert) or in place of line p (old: its text).
-  void ApplyDicLine(const std::string& w, int p, bool insert, const std::string& old,
-                    int wordLine);
+  void ApplyDicLine(const std::string& w, int p, bool insert, const std::string& old, int wordLine);
   // The caret line of a pane.
   int CaretLine(const TRichEdit& pane) const;
   void ColourLineStart(int line, int count);

@@ -175,8 +175,8 @@ bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::str
 }
 
 bool AppendToFile(std::string_view path, std::string_view bytes, std::string* error) {
-  const int fd = ::open(OsFileName(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
-                        NewFileMode());
+  const int fd =
+      ::open(OsFileName(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, NewFileMode());
   if (fd < 0) return WriteFailed(error, path, errno);
   bool ok = WriteAll(fd, bytes);
   int code = ok ? 0 : errno;

@@ -111,9 +111,8 @@ TEST(DicChecks, ErrorSearchStopsAndShowsEvery300thLine) {
 }
 
 TEST(DicChecks, RepeatedLinesGoCommentsStay) {
-  const TDuplicateSearch search =
-      FindDuplicateLines({"ёж", "ёж", "ёж", "ёж?", "Ёж", "#x", "#x", "", "", "*ёж", "*ёж"},
-                         nullptr, nullptr);
+  const TDuplicateSearch search = FindDuplicateLines(
+      {"ёж", "ёж", "ёж", "ёж?", "Ёж", "#x", "#x", "", "", "*ёж", "*ёж"}, nullptr, nullptr);
   EXPECT_EQ(search.Deleted, (std::vector<int>{1, 2, 10}));
   EXPECT_EQ(search.Counts.WordFormCount, 3);
   EXPECT_EQ(search.Counts.RuleCount, 1);
@@ -122,8 +121,8 @@ TEST(DicChecks, RepeatedLinesGoCommentsStay) {
 
 TEST(DicChecks, StoppedDuplicateSearchKeepsWhatItFound) {
   int polls = 0;
-  const TDuplicateSearch search =
-      FindDuplicateLines({"ёж", "ёж", "ёлка", "ёлка"}, [&] { return ++polls == 3; }, nullptr);
+  const TDuplicateSearch search = FindDuplicateLines(
+      {"ёж", "ёж", "ёлка", "ёлка"}, [&] { return ++polls == 3; }, nullptr);
   EXPECT_TRUE(search.Stopped);
   EXPECT_EQ(search.Deleted, std::vector<int>{1});
   EXPECT_EQ(search.Counts.WordFormCount, 1);

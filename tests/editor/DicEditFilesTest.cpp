@@ -39,8 +39,8 @@ TEST_F(DicEditFilesTest, TheDeliveredDictionaryOpensInOrderWithItsCounts) {
     if (!IsCommentLine(line)) ++(IsRuleLine(line) ? rules : words);
   });
   ASSERT_GT(words, 60000);
-  EXPECT_EQ(Status(), "Словоформ/сочетаний: " + std::to_string(words) +
-                          ", правил: " + std::to_string(rules));
+  EXPECT_EQ(Status(),
+            "Словоформ/сочетаний: " + std::to_string(words) + ", правил: " + std::to_string(rules));
   EXPECT_TRUE(Boxes().empty()) << Boxes()[0];
   EXPECT_EQ(Title(), "zuv.dat");  // the bare name of a file in the program folder
   EXPECT_FALSE(Form().IsDicModified());
@@ -89,8 +89,8 @@ TEST_F(DicEditFilesTest, OpeningOverEditsAsksAndNoKeepsThePane) {
 TEST_F(DicEditFilesTest, SortKeepsTheHeaderAndCounts) {
   SetDic("#hdr\r\n#x\r\n\r\nёж\r\n*рублёв*\r\n#mid\r\nЁлка\r\n");
   Form().Sort1->trigger();
-  EXPECT_EQ(DicLines(), (std::vector<std::string>{"#hdr", "#x", "", "#mid", "*рублёв*", "ёж",
-                                                  "Ёлка"}));
+  EXPECT_EQ(DicLines(),
+            (std::vector<std::string>{"#hdr", "#x", "", "#mid", "*рублёв*", "ёж", "Ёлка"}));
   EXPECT_EQ(Status(), "Словоформ/сочетаний: 2, правил: 1");
   EXPECT_TRUE(Form().IsDicModified());
   EXPECT_TRUE(Boxes().empty());
@@ -221,8 +221,8 @@ TEST_F(DicEditFilesTest, ErrorSearchFromTheCaretInBothModes) {
       {"AfterTheLastLine", false, "еж\r\n", 1, "Ошибок не найдено", -1},
       {"CombiGood", true, "всё равно\r\nвсе-таки\r\n", 0, "Ошибок не найдено", -1},
       {"CombiNoYe", true, "так что\r\n", 0, "Ошибка: строка без Е/Ё", 0},
-      {"CombiLong", true, "всё равно и так же\r\n", 0,
-       "Ошибка: словосочетание длиной более 3 слов", 0},
+      {"CombiLong", true, "всё равно и так же\r\n", 0, "Ошибка: словосочетание длиной более 3 слов",
+       0},
   };
   for (const CheckCase& c : cases) {
     SetDic(c.text);
