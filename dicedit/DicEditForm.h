@@ -154,6 +154,7 @@ class TDicEditForm : public QMainWindow {
   // The caret line of a pane.
   int CaretLine(const TRichEdit& pane) const;
   void ColourLineStart(int line, int count);
+  void RewriteCaretLine(const std::function<std::string(const std::string&)>& change);
 
   bool Modified = false;
   TDicCounts Counts;  // WordFormCount, RuleCount

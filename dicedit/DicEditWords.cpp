@@ -115,32 +115,30 @@ void TDicEditForm::DelFromDic1Click() {
 }
 
 void TDicEditForm::Lower1Click() {
-  TRichEdit& pane = ActivePane();
-  const int start = pane.SelStart();
-  const int line = CaretLine(pane);
-  const std::string old = pane.Line(line);
-  const std::string now = LowerCaseWord(old);
-  if (InsertLog1->isChecked() && &pane == DicEditor && now != old &&
-      !WriteInsertLog(now + "\t" + old))
-    return;
-  PutPaneLine(pane, line, now);
-  if (&pane == DicEditor) ColourLineStart(line, Length(now));
-  pane.SetSelStart(start);
+  RewriteCaretLine([](const std::string& old) { return LowerCaseWord(old); });
 }
 
 void TDicEditForm::Upper1Click() {
+  if (ActivePane().Line(CaretLine(ActivePane())).empty()) return;
+  RewriteCaretLine([](const std::string& old) {
+    std::string now = old;
+    now[0] = static_cast<char>(UpperChar(static_cast<unsigned char>(now[0])));
+    return now;
+  });
+}
+
+// The caret line of the active pane rewritten (also when it stays the same), red in the
+// dictionary pane; a change of a dictionary line is logged first when logging is on.
+void TDicEditForm::RewriteCaretLine(const std::function<std::string(const std::string&)>& change) {
   TRichEdit& pane = ActivePane();
   const int start = pane.SelStart();
   const int line = CaretLine(pane);
   const std::string old = pane.Line(line);
-  if (old.empty()) return;
-  std::string now = old;
-  now[0] = static_cast<char>(UpperChar(static_cast<unsigned char>(now[0])));
-  if (InsertLog1->isChecked() && &pane == DicEditor && now != old &&
-      !WriteInsertLog(now + "\t" + old))
-    return;
+  const std::string now = change(old);
+  const bool inDic = &pane == DicEditor;
+  if (InsertLog1->isChecked() && inDic && now != old && !WriteInsertLog(now + "\t" + old)) return;
   PutPaneLine(pane, line, now);
-  if (&pane == DicEditor) ColourLineStart(line, Length(now));
+  if (inDic) ColourLineStart(line, Length(now));
   pane.SetSelStart(start);
 }
 
