@@ -1,14 +1,12 @@
 #include "core/PaneLines.h"
 
+#include "core/LineBreaks.h"
+
 namespace zuv {
 
+// One pass over the whole text costs less than finding each line on its own.
 std::vector<std::string> PaneLines(const TEditorPane& pane) {
-  std::vector<std::string> lines;
-  const int count = pane.LineCount();
-  lines.reserve(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i)
-    lines.push_back(pane.Line(i));
-  return lines;
+  return SplitLines(pane.Text());
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

@@ -10,6 +10,8 @@ namespace zuv {
 int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv);
 // load: the main dictionary's loading with all its checks.
 int RunLoadCommand(const TBenchArgs& args);
+// dicedit: the dictionary editor's whole-file commands on the real window.
+int RunDicEditCommand(const TBenchArgs& args, int& argc, char** argv);
 // text: a generated true text and the same text with ё written as е.
 int RunTextCommand(const TBenchArgs& args);
 

@@ -14,12 +14,14 @@ constexpr const char* kUsage =
     "  zuv-bench restore --dict FILE --text FILE [--combi FILE] [--pane memory|qt|qt-hidden]\n"
     "                    [--out FILE] [--runs N] [--answers-from TRUTH]\n"
     "  zuv-bench load --dict FILE [--runs N]\n"
+    "  zuv-bench dicedit --dict FILE [--lines N] [--runs N]\n"
     "  zuv-bench text --dict FILE --mb N [--seed S] [--dict-percent P] --truth FILE\n"
     "                 --out FILE\n";
 
 const std::vector<std::string> kRestoreOptions = {"dict", "text", "combi",       "pane",
                                                   "out",  "runs", "answers-from"};
 const std::vector<std::string> kLoadOptions = {"dict", "runs"};
+const std::vector<std::string> kDicEditOptions = {"dict", "lines", "runs"};
 const std::vector<std::string> kTextOptions = {"dict",         "mb",    "seed",
                                                "dict-percent", "truth", "out"};
 
@@ -29,10 +31,11 @@ int main(int argc, char** argv) {
   zuv::KeepLargeBlocksOffTheHeap();  // as the programs measured do
   const std::vector<std::string> args(argv + 1, argv + argc);
   const std::string command = args.empty() ? std::string() : args[0];
-  const std::vector<std::string>* allowed = command == "restore" ? &kRestoreOptions
-                                            : command == "load"  ? &kLoadOptions
-                                            : command == "text"  ? &kTextOptions
-                                                                 : nullptr;
+  const std::vector<std::string>* allowed = command == "restore"   ? &kRestoreOptions
+                                            : command == "load"    ? &kLoadOptions
+                                            : command == "text"    ? &kTextOptions
+                                            : command == "dicedit" ? &kDicEditOptions
+                                                                   : nullptr;
   zuv::TBenchArgs parsed;
   std::string error = args.empty() ? "no command given" : "unknown command " + command;
   if (!allowed || !zuv::ParseBenchArgs(args, *allowed, parsed, error)) {
@@ -41,5 +44,6 @@ int main(int argc, char** argv) {
   }
   if (command == "restore") return zuv::RunRestoreCommand(parsed, argc, argv);
   if (command == "load") return zuv::RunLoadCommand(parsed);
+  if (command == "dicedit") return zuv::RunDicEditCommand(parsed, argc, argv);
   return zuv::RunTextCommand(parsed);
 }
