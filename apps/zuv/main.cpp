@@ -7,10 +7,12 @@
 #include "editor/ProgramWindows.h"
 #include "platform/Cp1251.h"
 #include "platform/MemoryUse.h"
+#include "platform/QtTranslations.h"
 
 int main(int argc, char** argv) {
   zuv::KeepLargeBlocksOffTheHeap();
   QApplication app(argc, argv);
+  zuv::InstallRussianQtTexts();
   zuv::TProgramWindows windows;
   zuv::TStartup startup;
   startup.ProgramDir = zuv::FromQString(QCoreApplication::applicationDirPath());
