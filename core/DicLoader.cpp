@@ -69,6 +69,9 @@ void ReadDic(TDic& dic, std::string& dictionaryFile, TEngineHost& host) {
   if (IsDicLoaded(dic)) {
     host.SetMenuItemEnabled(TMenuItem::ZuvBegin1, true);
     host.SetMenuItemEnabled(TMenuItem::ZuvPos1, true);
+  } else {
+    // Otherwise the restore commands would stay disabled without a word why.
+    host.ShowError("Словарь \"" + dictionaryFile + "\" не содержит ни одной словоформы");
   }
   if (!findings.OrderWord.empty())
     host.ShowError("Порядок слов в словаре нарушен словом \"" + findings.OrderWord + "\"");

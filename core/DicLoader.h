@@ -15,7 +15,8 @@ extern std::string DictionaryFile;
 
 // Empties dic, then fills it from dictionaryFile. Problems in the file never stop the
 // loading: the first order break and the first bad line (or, without bad lines, the first
-// line without ё) are shown afterwards. A missing file empties dictionaryFile.
+// line without ё) are shown afterwards, as is a file without a single entry. A missing file
+// empties dictionaryFile.
 void ReadDic(TDic& dic, std::string& dictionaryFile, TEngineHost& host);
 
 }  // namespace zuv

@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "core/Letters.h"
+#include "core/Utf8Text.h"
 #include "editor/MainForm.h"
 #include "editor/ProgramState.h"
 #include "editor/RecentFiles.h"
@@ -30,6 +31,16 @@ bool HasRtfExtension(const std::string& name) {
   return UpperCaseWord(name.substr(dot, 4)) == ".RTF";
 }
 
+// The text still opens as it is: the user decides whether to convert the file.
+void WarnOfUtf8(const std::string& name) {
+  MessageBox("Файл \"" + name +
+                 "\" записан в кодировке UTF-8, а программа работает с текстами в кодировке "
+                 "Windows-1251: русские буквы этого текста будут показаны неверно, и буква ё в "
+                 "нём не восстановится.\n\nПеревести файл в Windows-1251 можно командой\n"
+                 "iconv -f UTF-8 -t WINDOWS-1251 старый.txt > новый.txt",
+             "Внимание", TMsgIcon::Warning, TMsgButtons::Ok, mrOk);
+}
+
 bool AskYesNo(const char* text) {
   return MessageBox(text, "Внимание", TMsgIcon::Warning, TMsgButtons::YesNo, mrNo) == mrYes;
 }
@@ -48,7 +59,8 @@ void TTextFiles::SetEditorWordWrap(bool wrap) {
 
 bool TTextFiles::LoadTextFile(const std::string& name) {
   if (!FileExists(name)) {
-    form_.ShowError("Файл \"" + name + "\" не найден");
+    form_.ShowError(FolderExists(name) ? "\"" + name + "\" — это папка, а не файл"
+                                       : "Файл \"" + name + "\" не найден");
     return false;
   }
   form_.ShowBusyStatus("Загрузка файла " + name + " ...");
@@ -88,6 +100,7 @@ bool TTextFiles::LoadFileToEditor(const std::string& name) {
   if (rich) {
     editor.SetRichText(*rich);
   } else {
+    if (IsNonAsciiUtf8(bytes)) WarnOfUtf8(name);
     editor.SetText(bytes);  // the pane reads CR LF, LF and CR breaks alike: no copy
   }
   form_.setWindowTitle(ToQString(name));

@@ -14,7 +14,8 @@ class TTextFiles {
   explicit TTextFiles(TMainForm& form) : form_(form) {}
 
   // Loads a text with all its bookkeeping; false (after a message) when the file is
-  // missing or cannot be read, and then nothing has changed.
+  // missing, a folder or cannot be read, and then nothing has changed. A plain text in UTF-8
+  // opens as it is, after a warning.
   bool LoadTextFile(const std::string& name);
   // True means: abandon the operation (edits would be lost and the user said No).
   bool CheckUnsavedEdits();

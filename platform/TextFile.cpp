@@ -110,6 +110,11 @@ bool FileExists(std::string_view path) {
   return ::stat(OsFileName(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+bool FolderExists(std::string_view path) {
+  struct stat st;
+  return ::stat(OsFileName(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool ReadWholeFile(std::string_view path, std::string& bytes, std::string* error) {
   const std::string name = OsFileName(path);
   const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);

@@ -13,6 +13,7 @@ namespace zuv {
 std::string OsFileName(std::string_view path);
 // True for an existing file that is not a folder.
 bool FileExists(std::string_view path);
+bool FolderExists(std::string_view path);
 
 bool ReadWholeFile(std::string_view path, std::string& bytes, std::string* error = nullptr);
 // Writes to a temporary file in the same folder, flushes it to the disk and renames it over

@@ -67,7 +67,6 @@ TEST_P(DicLoadTable, ShowsTheFirstFindingsAndLoadsEveryLine) {
 INSTANTIATE_TEST_SUITE_P(
     Files, DicLoadTable,
     ::testing::Values(
-        TLoadCase{"CommentsOnly", "# заголовок\r\n\r\n#\r\n", {}, 0, 0},
         TLoadCase{"SmallBeforeCapitalBreaks", "всё\r\nВсё\r\n", {OrderBreak("Всё")}, 2, 0},
         TLoadCase{"CapitalBeforeSmallInOrder", "Всё\r\nвсё\r\n", {}, 2, 0},
         TLoadCase{"EqualKeysBreak", "всё?\r\nвсё\r\n", {OrderBreak("всё")}, 2, 0},
@@ -122,11 +121,19 @@ TEST_F(DicLoad, BoxesComeAfterTheMenuAndBeforeTheStatusReturns) {
                    "error: " + BadLine("ёж-"), "disable ClearUserSel1", "restore"}));
 }
 
-TEST_F(DicLoad, CommentsOnlyLeaveTheRunCommandsAlone) {
-  dic.AddWordForm("еж", "ёж", 0);
-  Load("# nothing yet\r\n");
-  EXPECT_FALSE(IsDicLoaded(dic));
-  EXPECT_EQ(host.Calls, (Texts{BusyCall(), "disable ClearUserSel1", "restore"}));
+// Commands stay disabled, and the user is told why.
+TEST_F(DicLoad, AFileWithoutEntriesSaysSo) {
+  for (const char* text : {"", "# nothing yet\r\n", "# заголовок\r\n\r\n#\r\n"}) {
+    host = TRecordingHost();
+    dic.AddWordForm("еж", "ёж", 0);
+    Load(text);
+    EXPECT_FALSE(IsDicLoaded(dic));
+    EXPECT_EQ(host.Calls, (Texts{BusyCall(),
+                                 "error: Словарь \"" + folder.PathOf("zuv.dat") +
+                                     "\" не содержит ни одной словоформы",
+                                 "disable ClearUserSel1", "restore"}))
+        << text;
+  }
 }
 
 TEST_F(DicLoad, LoadingAgainStartsFromZero) {

@@ -158,6 +158,42 @@ TEST_F(TextFilesTest, AMissingFileIsReportedAndStaysInTheRecentList) {
   EXPECT_EQ(Caption(), "");
 }
 
+TEST_F(TextFilesTest, AFolderIsReportedAsAFolder) {
+  const std::string folder = dir.Folder();
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  EXPECT_FALSE(Texts().LoadTextFile(folder));
+  EXPECT_EQ(dialogs.Shown().back().Box.Text, "\"" + folder + "\" — это папка, а не файл");
+  EXPECT_EQ(Caption(), "");
+}
+
+// A UTF-8 text is named in a warning and then opens unconverted; a Windows-1251 or ASCII text
+// opens without one, and so does RTF, whose bytes are ASCII escapes.
+TEST_F(TextFilesTest, AUtf8TextOpensAsItIsAfterAWarning) {
+  const std::u8string_view utf8 = u8"Ещё раз";
+  const std::string bytes(utf8.begin(), utf8.end());
+  const std::string name = Path("utf8.txt");
+  PutFile("utf8.txt", bytes);
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  ASSERT_TRUE(Texts().LoadTextFile(name));
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  const TMessageBox& box = dialogs.Shown()[0].Box;
+  EXPECT_EQ(box.Caption, "Внимание");
+  EXPECT_EQ(box.Buttons, TMsgButtons::Ok);
+  for (const std::string& part :
+       {"\"" + name + "\"", std::string("UTF-8"), std::string("iconv -f UTF-8 -t WINDOWS-1251")})
+    EXPECT_NE(box.Text.find(part), std::string::npos) << part;
+  EXPECT_EQ(Lines(), std::vector<std::string>{bytes});
+  EXPECT_EQ(CurrentFileName, name);
+  EXPECT_FALSE(Main().IsModified());
+
+  PutFile("cp1251.txt", "Ещё раз");
+  PutFile("ascii.txt", "plain");
+  PutFile("a.rtf", "{\\rtf1\\ansi\\ansicpg1251 \\'e5\\'f9\\'b8\\par}");
+  for (const char* name : {"cp1251.txt", "ascii.txt", "a.rtf"})
+    EXPECT_TRUE(Texts().LoadTextFile(Path(name))) << name;
+  EXPECT_EQ(dialogs.Shown().size(), 1u);
+}
+
 TEST_F(TextFilesTest, EditsAreLostOnlyAfterYes) {
   PutFile("a.txt", "первый");
   PutFile("b.txt", "второй");
