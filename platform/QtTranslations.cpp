@@ -15,6 +15,9 @@ std::unique_ptr<QTranslator> RussianQtTranslator() {
 }
 
 void InstallRussianQtTexts() {
+  // Sizes, dates and file types in the file dialog follow the default locale. The program's own
+  // numbers never do: they are read and written by its own routines.
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   std::unique_ptr<QTranslator> translator = RussianQtTranslator();
   if (!translator) return;
   // The application owns it from here on.

@@ -11,8 +11,9 @@ namespace zuv {
 // are not installed.
 std::unique_ptr<QTranslator> RussianQtTranslator();
 
-// Installs them for the rest of the program; without them Qt's texts stay in English.
-// Called once, right after the application object is made.
+// Installs them, with the Russian locale as Qt's default, for the rest of the program; without
+// the translations Qt's texts stay in English. Called once, right after the application object
+// is made.
 void InstallRussianQtTexts();
 
 }  // namespace zuv
