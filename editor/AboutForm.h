@@ -1,16 +1,63 @@
-// The About box: program description, loaded dictionaries and their sizes. Created at start
-// and kept for the run; its contents come with the About command.
+// The About box: program description and version, the loaded dictionaries with their sizes,
+// the project's contact lines (the help page and a mail line), and the licence notice of the
+// delivered dictionary's data. Created at start and kept for the run; About1Click fills it
+// each time it opens.
 #pragma once
 
 #include <QDialog>
+#include <string>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
 
 namespace zuv {
+
+// What the box shows of the loaded dictionaries.
+struct TAboutDictionaries {
+  std::string DictionaryFile;
+  int WordForms = 0;
+  int Rules = 0;
+  std::string CombiDictionaryFile;
+  int Combinations = 0;
+};
 
 class TAboutForm : public QDialog {
   Q_OBJECT
 
  public:
   explicit TAboutForm(QWidget* parent = nullptr);
+
+  // Fills the labels; the notice comes from the header of the delivered dictionary file.
+  void Fill(const TAboutDictionaries& dics, const std::string& deliveredDictionary);
+  // Shown modally, centred over the window.
+  int ShowCentredOver(const QWidget& window);
+
+  void Button1Click();
+  void lEmailDblClick();
+  void lURLDblClick();
+  // Escape presses OK.
+  void reject() override { Button1Click(); }
+
+  QPushButton* Button1;
+  QTabWidget* PageControl1;
+  QWidget* TabSheet1;
+  QWidget* TabSheet2;
+  QWidget* NoticeSheet;
+  QLabel* Label1;
+  QLabel* lVersion;
+  QLabel* lDictionary;
+  QLabel* lDicProps;
+  QLabel* lCombiDic;
+  QLabel* lCombiDicProps;
+  QLabel* lAuthor;
+  QLabel* lEmail;
+  QLabel* lURL;
+  QPlainTextEdit* Notice;
 };
+
+// The licence notice of a dictionary file: its leading comment lines without their "#".
+std::string DictionaryNotice(const std::string& fileName);
 
 }  // namespace zuv

@@ -1,8 +1,13 @@
 // The number input: one field editing an integer setting within bounds. Created at start and
-// kept for the run; the two settings commands that use it come with it.
+// kept for the run; the settings commands "Количество строк промотки" and "Ширина контекста"
+// use it.
 #pragma once
 
 #include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace zuv {
 
@@ -11,6 +16,19 @@ class TInputForm : public QDialog {
 
  public:
   explicit TInputForm(QWidget* parent = nullptr);
+
+  // Shows the dialog until a number from lo to hi is confirmed (it goes into value) or the
+  // dialog is cancelled (value stays). A text that is no number shows the dialog again; a
+  // number out of range shows it again with the range in the caption.
+  void InputNumber(int& value, int lo, int hi);
+
+  QLabel* lInput;
+  QLineEdit* eInput;
+  QPushButton* bOK;
+  QPushButton* bCancel;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace zuv

@@ -21,6 +21,7 @@
 #include "editor/AskPanel.h"
 #include "editor/BusyFilters.h"
 #include "editor/DicCommands.h"
+#include "editor/FindCommands.h"
 #include "editor/ProgramState.h"
 #include "editor/RecentFiles.h"
 #include "editor/RunCommands.h"
@@ -69,6 +70,7 @@ TMainForm::TMainForm() {
   Runs = std::make_unique<TRunCommands>(*this);
   Testing = std::make_unique<TTestingRunner>(*this);
   DicCommands = std::make_unique<TDicCommands>(*this);
+  Finds = std::make_unique<TFindCommands>(*this, *Editor);
   ConnectMenu();
 
   Editor->OnChange = [this] { EditorChange(); };
@@ -116,6 +118,12 @@ void TMainForm::ConnectMenu() {
   connect(m.WordWrap1, &QAction::triggered, this, [this] { Texts->WordWrap1Click(); });
   connect(m.Font1, &QAction::triggered, this, [this] { Texts->Font1Click(); });
   connect(m.Help2, &QAction::triggered, this, [this] { Texts->Help2Click(); });
+  connect(m.Find1, &QAction::triggered, this, [this] { Finds->Find1Click(); });
+  connect(m.FindReg1, &QAction::triggered, this, [this] { Finds->FindReg1Click(); });
+  connect(m.Stat1, &QAction::triggered, this, &TMainForm::Stat1Click);
+  connect(m.About1, &QAction::triggered, this, &TMainForm::About1Click);
+  connect(m.LinesBelow1, &QAction::triggered, this, &TMainForm::LinesBelow1Click);
+  connect(m.ContextAddLetters1, &QAction::triggered, this, &TMainForm::ContextAddLetters1Click);
   // The engine reads the options from its own flags: every change of a mark reaches them.
   for (auto [item, flag] : Runs->OptionFlags()) {
     *flag = item->isChecked();

@@ -22,6 +22,7 @@ class TAskPanel;
 class TBusyFilters;
 class TDicCommands;
 class TDicEditForm;
+class TFindCommands;
 class TInputForm;
 class TMorphForm;
 class TRecentFiles;
@@ -89,6 +90,12 @@ class TMainForm : public QMainWindow, public TEngineHost {
   void ClearUndo();
   void Undo1Click();
 
+  // The small windows' commands.
+  void About1Click();
+  void Stat1Click();
+  void LinesBelow1Click();
+  void ContextAddLetters1Click();
+
   // The option check marks as the engine reads them, shown again after the core set them.
   void ShowOptionMarks();
 
@@ -104,6 +111,7 @@ class TMainForm : public QMainWindow, public TEngineHost {
   std::unique_ptr<TRunCommands> Runs;
   std::unique_ptr<TTestingRunner> Testing;
   std::unique_ptr<TDicCommands> DicCommands;
+  std::unique_ptr<TFindCommands> Finds;
 
   // A restoration pass runs.
   bool Busy = false;

@@ -26,6 +26,12 @@ QRegularExpression::PatternOptions TRegExpr::Options() const {
   return options;
 }
 
+void TRegExpr::SetInputText(const QString& input) {
+  input_.clear();
+  inputText_ = input;
+  match_ = QRegularExpressionMatch();
+}
+
 bool TRegExpr::Compile() {
   const QRegularExpression::PatternOptions options = Options();
   if (!compiled_ || compiledExpression_ != expression_ || compiledOptions_ != options ||

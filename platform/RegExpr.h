@@ -27,6 +27,9 @@ class TRegExpr {
   void SetExpression(std::string_view expression);
   const std::string& InputString() const { return input_; }
   void SetInputString(std::string_view input);
+  // The input as Qt text already (one unit per Windows-1251 character), shared, not copied:
+  // a search over a large pane's text needs no conversion. InputString() is then empty.
+  void SetInputText(const QString& input);
 
   // Compiles the expression with the current modifiers; false with ErrorText() set.
   bool Compile();

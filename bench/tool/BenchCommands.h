@@ -14,5 +14,7 @@ int RunLoadCommand(const TBenchArgs& args);
 int RunDicEditCommand(const TBenchArgs& args, int& argc, char** argv);
 // text: a generated true text and the same text with ё written as е.
 int RunTextCommand(const TBenchArgs& args);
+// find: presses of "find next" over a text in the main window's pane.
+int RunFindCommand(const TBenchArgs& args, int& argc, char** argv);
 
 }  // namespace zuv

@@ -16,12 +16,14 @@ constexpr const char* kUsage =
     "  zuv-bench load --dict FILE [--runs N]\n"
     "  zuv-bench dicedit --dict FILE [--lines N] [--runs N]\n"
     "  zuv-bench text --dict FILE --mb N [--seed S] [--dict-percent P] --truth FILE\n"
-    "                 --out FILE\n";
+    "                 --out FILE\n"
+    "  zuv-bench find --text FILE --find TEXT [--mode plain|regexp] [--runs N]\n";
 
 const std::vector<std::string> kRestoreOptions = {"dict", "text", "combi",       "pane",
                                                   "out",  "runs", "answers-from"};
 const std::vector<std::string> kLoadOptions = {"dict", "runs"};
 const std::vector<std::string> kDicEditOptions = {"dict", "lines", "runs"};
+const std::vector<std::string> kFindOptions = {"text", "find", "mode", "runs"};
 const std::vector<std::string> kTextOptions = {"dict",         "mb",    "seed",
                                                "dict-percent", "truth", "out"};
 
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
                                             : command == "load"    ? &kLoadOptions
                                             : command == "text"    ? &kTextOptions
                                             : command == "dicedit" ? &kDicEditOptions
+                                            : command == "find"    ? &kFindOptions
                                                                    : nullptr;
   zuv::TBenchArgs parsed;
   std::string error = args.empty() ? "no command given" : "unknown command " + command;
@@ -45,5 +48,6 @@ int main(int argc, char** argv) {
   if (command == "restore") return zuv::RunRestoreCommand(parsed, argc, argv);
   if (command == "load") return zuv::RunLoadCommand(parsed);
   if (command == "dicedit") return zuv::RunDicEditCommand(parsed, argc, argv);
+  if (command == "find") return zuv::RunFindCommand(parsed, argc, argv);
   return zuv::RunTextCommand(parsed);
 }
