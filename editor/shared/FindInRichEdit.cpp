@@ -23,11 +23,27 @@ TMatch FindPlain(TRichEdit& pane, const TFindDialog& dialog, int from) {
   return {pos, static_cast<int>(text.size())};
 }
 
+// A match is widened to whole line breaks, as the pane selects them; an empty match inside
+// a CR LF is none.
 TMatch FindRegExpr(TRichEdit& pane, TRegExprSearch& search, int from) {
   TRegExpr& re = search.RegExpr;
-  re.SetInputText(search.Text.Of(pane));
+  const QString& text = search.Text.Of(pane);
+  re.SetInputText(text);
+  const auto insideBreak = [&](int pos) {
+    return pos > 0 && pos < text.size() && text[pos - 1] == u'\r' && text[pos] == u'\n';
+  };
   if (!re.ExecPos(from + 1)) return {};
-  return {re.MatchPos() - 1, re.MatchLen()};
+  TMatch match{re.MatchPos() - 1, re.MatchLen()};
+  if (match.Length == 0 && insideBreak(match.Pos)) {
+    if (!re.ExecPos(match.Pos + 2)) return {};
+    match = {re.MatchPos() - 1, re.MatchLen()};
+  }
+  if (match.Length > 0 && insideBreak(match.Pos)) {
+    --match.Pos;
+    ++match.Length;
+  }
+  if (match.Length > 0 && insideBreak(match.Pos + match.Length)) ++match.Length;
+  return match;
 }
 
 }  // namespace
