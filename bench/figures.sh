@@ -30,6 +30,14 @@ echo "== pass, 20 MB"
 "$bin/zuv-bench" restore --dict "$dict" --text "$work/text20.txt" --pane qt --runs 1 \
   2>/dev/null | tail -1
 
+echo "== find next, 20 MB"
+for mode in plain regexp; do
+  "$bin/zuv-bench" find --text "$work/text20.txt" --find "нетакогослова" --mode "$mode" \
+    --runs 5 2>/dev/null | grep -v "^run"
+done
+"$bin/zuv-bench" find --text "$work/text20.txt" --find '[а-я]+ёжик\b' --mode regexp --runs 5 \
+  2>/dev/null | tail -1
+
 echo "== growth with the text"
 for mb in 2 5 10 20; do
   for pane in memory qt-hidden qt; do

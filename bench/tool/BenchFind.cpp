@@ -62,6 +62,12 @@ int RunFindCommand(const TBenchArgs& args, int& argc, char** argv) {
   QCoreApplication::processEvents();
   edit.document()->documentLayout()->documentSize();
 
+  // What a search would cost if it took the pane's text through the code page each time.
+  const TStopwatch convert;
+  const qsizetype converted = ToQString(edit.Text()).size();
+  std::printf("convert: chars=%lld seconds=%.3f\n", static_cast<long long>(converted),
+              convert.Seconds());
+
   TFindDialog dialog;
   dialog.SetFindText(FromQString(QString::fromUtf8(args.Get("find").c_str())));
   TRegExprSearch search;
