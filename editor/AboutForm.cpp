@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "core/Letters.h"
+#include "editor/shared/AskWindow.h"
 #include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
@@ -52,6 +55,20 @@ QLabel* LinkLabel(QLabel* label) {
   return NavyLabel(label);
 }
 
+// A navy ё on white, the program's letter.
+QPixmap ProgramPicture() {
+  QPixmap picture(32, 32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  QFont font(QStringLiteral("Serif"));
+  font.setPixelSize(30);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(QColor(0x00, 0x00, 0x80));
+  painter.drawText(picture.rect(), Qt::AlignCenter, ToQString("ё"));
+  return picture;
+}
+
 std::string FileNamePart(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -75,16 +92,20 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   // A dialog border without the close button: OK or Escape close it.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(327, 349);
+  setFont(AskFont(11));  // the dialog font, MS Sans Serif 8
 
   PageControl1 = new QTabWidget(this);
   PageControl1->setGeometry(4, 4, 319, 309);
   TabSheet1 = new QWidget();
   auto* column = new QVBoxLayout(TabSheet1);
+  column->setContentsMargins(8, 6, 8, 6);
+  column->setSpacing(1);
   auto* image = new QLabel(TabSheet1);
-  image->setPixmap(windowIcon().pixmap(32, 32));
+  image->setPixmap(ProgramPicture());
   image->setFixedSize(40, 40);
   image->setAlignment(Qt::AlignCenter);
-  image->setFrameShape(QFrame::Box);
+  image->setFrameShape(QFrame::Panel);
+  image->setFrameShadow(QFrame::Sunken);
   column->addWidget(image, 0, Qt::AlignHCenter);
   Label1 = NavyLabel(new QLabel(ToQString("Программа ёфикации русских текстов"), TabSheet1));
   Label1->setAlignment(Qt::AlignHCenter);
@@ -92,7 +113,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   lVersion = NavyLabel(new QLabel(TabSheet1));
   lVersion->setAlignment(Qt::AlignHCenter);
   column->addWidget(lVersion);
-  column->addSpacing(8);
+  column->addSpacing(4);
   lDictionary = NavyLabel(new QLabel(TabSheet1));
   lDicProps = NavyLabel(new QLabel(TabSheet1));
   lDicProps->setIndent(16);
@@ -101,7 +122,14 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   lCombiDicProps->setIndent(16);
   for (QLabel* label : {lDictionary, lDicProps, lCombiDic, lCombiDicProps})
     column->addWidget(label);
-  column->addStretch(1);
+  column->addSpacing(4);
+  // The data of the delivered dictionary may be passed on only with its notice.
+  Notice = new QPlainTextEdit(TabSheet1);
+  Notice->setReadOnly(true);
+  Notice->setFont(AskFont(10));
+  Notice->setMinimumHeight(40);
+  column->addWidget(Notice, 1);
+  column->addSpacing(4);
   lAuthor = NavyLabel(new QLabel(ToQString("Проект zuv"), TabSheet1));
   lEmail = LinkLabel(new TDblClickLabel(ToQString("Написать письмо о программе"), TabSheet1,
                                         [this] { lEmailDblClick(); }));
@@ -113,15 +141,6 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   TabSheet2 = new QWidget();
   PageControl1->addTab(TabSheet2, ToQString("Лицензионное соглашение"));
   PageControl1->setTabEnabled(1, false);
-
-  // The data of the delivered dictionary may be passed on only with its notice.
-  NoticeSheet = new QWidget();
-  auto* noticeColumn = new QVBoxLayout(NoticeSheet);
-  Notice = new QPlainTextEdit(NoticeSheet);
-  Notice->setReadOnly(true);
-  Notice->setLineWrapMode(QPlainTextEdit::NoWrap);
-  noticeColumn->addWidget(Notice);
-  PageControl1->addTab(NoticeSheet, ToQString("Данные словаря"));
   PageControl1->setCurrentIndex(0);
 
   Button1 = new QPushButton(QStringLiteral("OK"), this);

@@ -44,7 +44,6 @@ class TAboutForm : public QDialog {
   QTabWidget* PageControl1;
   QWidget* TabSheet1;
   QWidget* TabSheet2;
-  QWidget* NoticeSheet;
   QLabel* Label1;
   QLabel* lVersion;
   QLabel* lDictionary;
@@ -54,6 +53,7 @@ class TAboutForm : public QDialog {
   QLabel* lAuthor;
   QLabel* lEmail;
   QLabel* lURL;
+  // The licence notice of the delivered dictionary's data, scrolled in place.
   QPlainTextEdit* Notice;
 };
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "editor/shared/AskWindow.h"
 #include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
 #include "platform/StrToInt.h"
@@ -14,6 +15,7 @@ namespace zuv {
 TInputForm::TInputForm(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(213, 92 - 27);
+  setFont(AskFont(11));  // the dialog font, MS Sans Serif 8
   lInput = new QLabel(this);
   lInput->move(18, 8);
   eInput = new QLineEdit(this);

@@ -8,6 +8,7 @@
 #include "core/CombiDicLoader.h"
 #include "core/DicLoader.h"
 #include "editor/StatTables.h"
+#include "editor/shared/AskWindow.h"
 #include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
 #include "platform/StringGrid.h"
@@ -46,6 +47,7 @@ TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(575, 501);
+  setFont(AskFont(11));  // the dialog font, MS Sans Serif 8
   sgWords = new TStringGrid({150, 80, 80, 80, 80, 80}, kRowHeight, this);
   sgWords->setGeometry(0, 0, 575, 250);
   sgCombiWords = new TStringGrid({474, 80}, kRowHeight, this);
