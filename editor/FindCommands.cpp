@@ -1,5 +1,7 @@
 #include "editor/FindCommands.h"
 
+#include <QApplication>
+
 #include "platform/FindDialog.h"
 #include "platform/FindTarget.h"
 #include "platform/RichEdit.h"
@@ -11,7 +13,8 @@ TFindCommands::TFindCommands(QWidget& owner, TRichEdit& editor)
   FindDialog1->OnFind = [this] { FindDialog1Find(); };
   // The kept text of a large pane is not worth its memory once nobody searches.
   FindDialog1->OnClose = [this] { SearchRegExpr.Text.Release(); };
-  SetFindDialogShower([this] { FindDialog1->Execute(); });
+  // The dictionary editor runs modally: the dialog then opens over it.
+  SetFindDialogShower([this] { FindDialog1->Execute(QApplication::activeModalWidget()); });
 }
 
 TFindCommands::~TFindCommands() {

@@ -12,7 +12,7 @@
 
 namespace zuv {
 
-TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
+TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent), home_(parent) {
   setWindowTitle(ToQString("Найти"));
   setModal(false);
   auto* grid = new QGridLayout(this);
@@ -63,7 +63,14 @@ void TFindDialog::SetWholeWord(bool on) {
   wholeWord_->setChecked(on);
 }
 
-void TFindDialog::Execute() {
+void TFindDialog::Execute(QWidget* owner) {
+  if (!owner) owner = home_;
+  if (owner != parentWidget()) {
+    hide();
+    if (parentWidget() && parentWidget() != home_) parentWidget()->removeEventFilter(this);
+    setParent(owner, windowFlags());
+    if (owner != home_) owner->installEventFilter(this);
+  }
   show();
   BringForward();
   findText_->setFocus();
@@ -78,6 +85,16 @@ void TFindDialog::BringForward() {
 void TFindDialog::FindNext() {
   if (findText_->text().isEmpty()) return;
   if (OnFind) OnFind();
+}
+
+bool TFindDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && parentWidget() != home_ && event->type() == QEvent::Hide &&
+      !event->spontaneous()) {
+    watched->removeEventFilter(this);
+    hide();
+    setParent(home_, windowFlags());
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TFindDialog::hideEvent(QHideEvent* event) {

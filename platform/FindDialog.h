@@ -27,7 +27,9 @@ class TFindDialog : public QDialog {
   void SetWholeWord(bool on);
 
   // Shows the dialog, or brings it forward when it is open, with the focus in its field.
-  void Execute();
+  // Over a modal window (owner) the dialog becomes that window's own, or the modal window
+  // would block it; it closes and comes home to its first parent when that window hides.
+  void Execute(QWidget* owner = nullptr);
   // Brings the open dialog forward again and gives it the focus.
   void BringForward();
   // Presses "Найти далее".
@@ -39,12 +41,14 @@ class TFindDialog : public QDialog {
 
  protected:
   void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QLineEdit* findText_;
   QCheckBox* wholeWord_;
   QCheckBox* matchCase_;
   QPushButton* findNext_;
+  QWidget* home_;
 };
 
 }  // namespace zuv

@@ -19,24 +19,6 @@ class AboutInputTest : public WindowTest {
   TAboutForm& About() const { return *windows->AboutForm; }
   TInputForm& Input() const { return *windows->InputForm; }
 
-  // Runs the command; each time the modal window shows, the next step acts on it (and must
-  // close it).
-  void WithModal(QWidget& window, std::vector<std::function<void()>> steps,
-                 const std::function<void()>& command) {
-    size_t next = 0;
-    bool wasVisible = false;
-    QTimer poll;
-    poll.setInterval(2);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      const bool visible = window.isVisible();
-      if (visible && !wasVisible && next < steps.size()) steps[next++]();
-      wasVisible = window.isVisible();
-    });
-    poll.start();
-    command();
-    EXPECT_EQ(next, steps.size());
-  }
-
   static std::string Text(const QLabel* label) { return FromQString(label->text()); }
   std::string InputCaption() const { return FromQString(Input().windowTitle()); }
   std::string Field() const { return FromQString(Input().eInput->text()); }

@@ -1,6 +1,7 @@
 // The find commands of the main window: plain and regular-expression search in the editor
 // and in any other pane the find dialog is pointed at.
 #include <QAction>
+#include <QDialog>
 
 #include "editor/FindCommands.h"
 #include "platform/FindDialog.h"
@@ -142,6 +143,29 @@ TEST_F(FindTest, AnotherPaneIsSearchedInTheLastModeFromItsSelection) {
   // The main window's command points the dialog at its editor again.
   Menu().Find1->trigger();
   EXPECT_EQ(FindTarget, &Editor());
+}
+
+TEST_F(FindTest, OverAModalWindowTheDialogIsItsOwnAndComesHomeWhenItCloses) {
+  StartWith("ёж");
+  QDialog modal;  // as the dictionary editor, which runs modally
+  auto* pane = new TRichEdit(&modal);
+  pane->SetText("ёлка");
+  bool shown = false;
+  QTimer::singleShot(0, &modal, [&] {
+    ShowFindFor(*pane);
+    shown = Dialog().isVisible() && Dialog().parentWidget() == &modal;
+    // No find command yet: the state as at start, a plain search past the selection start.
+    Dialog().SetFindText("ка");
+    EXPECT_EQ(Finds().FindDialog1Find(), TFindOutcome::Found);
+    modal.reject();
+  });
+  modal.exec();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(pane->SelStart(), 2);
+  EXPECT_FALSE(Dialog().isVisible());
+  EXPECT_EQ(Dialog().parentWidget(), &Main());
+  Menu().Find1->trigger();
+  EXPECT_TRUE(Dialog().isVisible());
 }
 
 }  // namespace

@@ -119,11 +119,15 @@ TEST_F(StatFormTest, HeaderClicksSortByTheirColumnLargestFirstAndMoveTheMark) {
 TEST_F(StatFormTest, WithNothingCountedTheReportHoldsTheTwoTotalsOnly) {
   PutDictionary();
   Start();
-  ShowStat();
-  EXPECT_EQ(Stat().sgWords->RowCount(), 2);
-  EXPECT_EQ(Stat().sgCombiWords->RowCount(), 2);
+  Activate();
   dialogs.Answer(TDialogAnswer::Choose(Path("zuv_stat.log")));
-  Stat().bSave->click();
+  WithModal(Stat(), {[&] {
+              EXPECT_EQ(Stat().sgWords->RowCount(), 2);
+              EXPECT_EQ(Stat().sgCombiWords->RowCount(), 2);
+              Stat().bSave->click();
+              QTest::keyClick(&Stat(), Qt::Key_Escape);
+            }},
+            [&] { QTest::keyClick(&Main(), Qt::Key_T, Qt::ControlModifier); });
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].File.FileName, "zuv_stat.log");
   EXPECT_EQ(dialogs.Shown()[0].File.InitialDir, dir.Folder());

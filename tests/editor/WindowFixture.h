@@ -80,6 +80,24 @@ class WindowTest : public ::testing::Test {
     call();
   }
 
+  // Runs the command; each time the modal window shows, the next step acts on it (and must
+  // close it).
+  void WithModal(QWidget& window, std::vector<std::function<void()>> steps,
+                 const std::function<void()>& command) {
+    size_t next = 0;
+    bool wasVisible = false;
+    QTimer poll;
+    poll.setInterval(2);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      const bool visible = window.isVisible();
+      if (visible && !wasVisible && next < steps.size()) steps[next++]();
+      wasVisible = window.isVisible();
+    });
+    poll.start();
+    command();
+    EXPECT_EQ(next, steps.size());
+  }
+
   // Makes the main window the active one, so that its menu short-cuts work.
   void Activate() {
     QApplication::setActiveWindow(&Main());
