@@ -12,7 +12,10 @@ TFindCommands::TFindCommands(QWidget& owner, TRichEdit& editor)
     : FindDialog1(new TFindDialog(&owner)), editor_(editor) {
   FindDialog1->OnFind = [this] { FindDialog1Find(); };
   // The kept text of a large pane is not worth its memory once nobody searches.
-  FindDialog1->OnClose = [this] { SearchRegExpr.Text.Release(); };
+  FindDialog1->OnClose = [this] {
+    SearchRegExpr.RegExpr.SetInputText(QString());
+    SearchRegExpr.Text.Release();
+  };
   // The dictionary editor runs modally: the dialog then opens over it.
   SetFindDialogShower([this] { FindDialog1->Execute(QApplication::activeModalWidget()); });
 }

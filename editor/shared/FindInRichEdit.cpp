@@ -27,6 +27,9 @@ TMatch FindPlain(TRichEdit& pane, const TFindDialog& dialog, int from) {
 // a CR LF is none.
 TMatch FindRegExpr(TRichEdit& pane, TRegExprSearch& search, int from) {
   TRegExpr& re = search.RegExpr;
+  // The expression object shares the kept text: let go of it, so that a text built anew
+  // never lives beside the old one.
+  re.SetInputText(QString());
   const QString& text = search.Text.Of(pane);
   re.SetInputText(text);
   const auto insideBreak = [&](int pos) {
