@@ -9,6 +9,7 @@
 #include "editor/MainForm.h"
 #include "editor/RunCommands.h"
 #include "platform/Dialogs.h"
+#include "platform/FindTarget.h"
 #include "platform/RichEdit.h"
 #include "platform/TextFile.h"
 
@@ -38,6 +39,8 @@ void TDicCommands::ConnectDicEditor() {
   TDicEditForm& dicEdit = *form_.Windows.DicEditForm;
   dicEdit.ReloadDic = [this] { ReloadDic(); };
   dicEdit.ReloadCombiDic = [this] { ReloadCombiDic(); };
+  // Its find command searches its pane with the main window's find dialog.
+  dicEdit.ShowFindDialog = [](TRichEdit& pane) { ShowFindFor(pane); };
 }
 
 void TDicCommands::ReloadDic() {

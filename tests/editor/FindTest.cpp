@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDialog>
 
+#include "dicedit/DicEditForm.h"
 #include "editor/FindCommands.h"
 #include "platform/FindDialog.h"
 #include "platform/FindTarget.h"
@@ -166,6 +167,35 @@ TEST_F(FindTest, OverAModalWindowTheDialogIsItsOwnAndComesHomeWhenItCloses) {
   EXPECT_EQ(Dialog().parentWidget(), &Main());
   Menu().Find1->trigger();
   EXPECT_TRUE(Dialog().isVisible());
+}
+
+TEST_F(FindTest, TheDictionaryEditorsFindSearchesItsActivePaneOverIt) {
+  StartWith("ёж");
+  EXPECT_EQ(Presses(Menu().FindReg1, "ё.", 1), (Found{{0, 2}}));
+  TDicEditForm& dicEdit = *windows->DicEditForm;
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    ran = true;
+    TRichEdit& words = *dicEdit.WordEditor;
+    words.SetText("ёлка\r\nёжик");
+    words.setFocus();
+    QApplication::processEvents();
+    dicEdit.Find1->trigger();
+    EXPECT_EQ(FindTarget, &words);
+    EXPECT_TRUE(Dialog().isVisible());
+    EXPECT_EQ(Dialog().parentWidget(), &dicEdit);
+    // The mode the main window left: the regular expression; the last search found
+    // something, so it starts past the selection start.
+    words.SetSelStart(1);
+    EXPECT_EQ(Finds().FindDialog1Find(), TFindOutcome::Found);
+    EXPECT_EQ(words.SelStart(), 6);
+    EXPECT_EQ(words.SelLength(), 2);
+    dicEdit.close();
+  });
+  Menu().EditDic1->trigger();
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(Dialog().isVisible());
+  EXPECT_EQ(Dialog().parentWidget(), &Main());
 }
 
 }  // namespace
