@@ -26,7 +26,9 @@ class TFindCommands {
 
   TFindDialog* FindDialog1;  // a child of the owner
   // True: the next search starts at the selection's start; false: past the selected match.
-  bool FirstFind = false;
+  // Nothing is selected by a search at start, so a first search from the dictionary editor,
+  // before any find command of the main window, starts at its selection too.
+  bool FirstFind = true;
   bool FindByRegExpr = false;
   TRegExprSearch SearchRegExpr;
 

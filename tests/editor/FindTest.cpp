@@ -155,14 +155,15 @@ TEST_F(FindTest, OverAModalWindowTheDialogIsItsOwnAndComesHomeWhenItCloses) {
   QTimer::singleShot(0, &modal, [&] {
     ShowFindFor(*pane);
     shown = Dialog().isVisible() && Dialog().parentWidget() == &modal;
-    // No find command yet: the state as at start, a plain search past the selection start.
-    Dialog().SetFindText("ка");
+    // No find command yet: a plain search from the selection start.
+    pane->SetSelStart(1);
+    Dialog().SetFindText("лк");
     EXPECT_EQ(Finds().FindDialog1Find(), TFindOutcome::Found);
     modal.reject();
   });
   modal.exec();
   EXPECT_TRUE(shown);
-  EXPECT_EQ(pane->SelStart(), 2);
+  EXPECT_EQ(pane->SelStart(), 1);
   EXPECT_FALSE(Dialog().isVisible());
   EXPECT_EQ(Dialog().parentWidget(), &Main());
   Menu().Find1->trigger();
