@@ -13,12 +13,15 @@
 #include "bench/tool/BenchMeasure.h"
 #include "bench/tool/BenchText.h"
 #include "core/CombiDicLoader.h"
+#include "core/DicFile.h"
 #include "core/DicLoader.h"
 #include "core/Engine.h"
 #include "core/EngineOptions.h"
 #include "core/Letters.h"
 #include "core/LineBreaks.h"
 #include "core/MemoryPane.h"
+#include "dicedit/MorphFile.h"
+#include "dicedit/MorphoGen.h"
 #include "platform/Cp1251.h"
 #include "platform/Keys.h"
 #include "platform/RichEdit.h"
@@ -340,6 +343,35 @@ int RunTextCommand(const TBenchArgs& args) {
   if (!WriteBytes(args.Get("truth"), truth) || !WriteBytes(args.Get("out"), ZuvToYe(truth)))
     return 1;
   std::printf("bytes=%zu words=%d\n", truth.size(), CountWords(truth));
+  return 0;
+}
+
+}  // namespace zuv
+
+namespace zuv {
+
+int RunFormsCommand(const TBenchArgs& args) {
+  if (!Require(args, {"rules", "word"})) return 2;
+  std::vector<std::string> lines;
+  if (!LoadMorphFile(args.Get("rules"), lines)) {
+    PrintProblem(CannotReadMessage(FromQString(QString::fromUtf8(args.Get("rules")))));
+    return 1;
+  }
+  TMorphRules rules;
+  ParseMorphRules(lines, rules);
+  const std::string word = FromQString(QString::fromUtf8(args.Get("word")));
+  std::vector<std::string> endings, labels;
+  TIntegerList cuts;
+  FindMorphRules(rules, word, endings, labels, cuts);
+  if (labels.empty()) PrintProblem("no rule fits " + word);
+  for (size_t i = 0; i < labels.size(); ++i) {
+    std::vector<std::string> forms;
+    GenerateWordForms(word, forms, endings[i], cuts[static_cast<int>(i)]);
+    if (i > 0) std::printf("\n");
+    std::printf("%s\n", ToQString(labels[i]).toUtf8().constData());
+    for (const std::string& form : forms)
+      std::printf("%s\n", ToQString(form).toUtf8().constData());
+  }
   return 0;
 }
 

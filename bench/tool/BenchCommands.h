@@ -16,5 +16,7 @@ int RunDicEditCommand(const TBenchArgs& args, int& argc, char** argv);
 int RunTextCommand(const TBenchArgs& args);
 // find: presses of "find next" over a text in the main window's pane.
 int RunFindCommand(const TBenchArgs& args, int& argc, char** argv);
+// forms: the word-form rules of a rule file that fit a word, each with the forms it gives.
+int RunFormsCommand(const TBenchArgs& args);
 
 }  // namespace zuv

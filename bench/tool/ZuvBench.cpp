@@ -1,5 +1,5 @@
 // zuv-bench, the project's measuring program: restoration speed on either pane, dictionary
-// loading, and the generated texts both are measured on.
+// loading, the generated texts both are measured on, and a look at the word-form rules.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,7 +17,8 @@ constexpr const char* kUsage =
     "  zuv-bench dicedit --dict FILE [--lines N] [--runs N]\n"
     "  zuv-bench text --dict FILE --mb N [--seed S] [--dict-percent P] --truth FILE\n"
     "                 --out FILE\n"
-    "  zuv-bench find --text FILE --find TEXT [--mode plain|regexp] [--runs N]\n";
+    "  zuv-bench find --text FILE --find TEXT [--mode plain|regexp] [--runs N]\n"
+    "  zuv-bench forms --rules FILE --word WORD\n";
 
 const std::vector<std::string> kRestoreOptions = {"dict", "text", "combi",       "pane",
                                                   "out",  "runs", "answers-from"};
@@ -26,6 +27,7 @@ const std::vector<std::string> kDicEditOptions = {"dict", "lines", "runs"};
 const std::vector<std::string> kFindOptions = {"text", "find", "mode", "runs"};
 const std::vector<std::string> kTextOptions = {"dict",         "mb",    "seed",
                                                "dict-percent", "truth", "out"};
+const std::vector<std::string> kFormsOptions = {"rules", "word"};
 
 }  // namespace
 
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
                                             : command == "text"    ? &kTextOptions
                                             : command == "dicedit" ? &kDicEditOptions
                                             : command == "find"    ? &kFindOptions
+                                            : command == "forms"   ? &kFormsOptions
                                                                    : nullptr;
   zuv::TBenchArgs parsed;
   std::string error = args.empty() ? "no command given" : "unknown command " + command;
@@ -49,5 +52,6 @@ int main(int argc, char** argv) {
   if (command == "load") return zuv::RunLoadCommand(parsed);
   if (command == "dicedit") return zuv::RunDicEditCommand(parsed, argc, argv);
   if (command == "find") return zuv::RunFindCommand(parsed, argc, argv);
+  if (command == "forms") return zuv::RunFormsCommand(parsed);
   return zuv::RunTextCommand(parsed);
 }

@@ -1,0 +1,23 @@
+// The program's word-form rules: morphs.dat, read once at start when it exists and kept for
+// the run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dicedit/MorphoGen.h"
+
+namespace zuv {
+
+// Empty until InitMorphoGen has read a rule file.
+extern TMorphRules MorphRules;
+
+// The lines of a rule file (CR LF, LF and CR end a line; a last line without an end counts);
+// false when the file cannot be read.
+bool LoadMorphFile(const std::string& fileName, std::vector<std::string>& lines);
+
+// Reads the rule file into MorphRules; false, with the tables left empty, when the file
+// cannot be read (the caller reports it).
+bool InitMorphoGen(const std::string& fileName);
+
+}  // namespace zuv
