@@ -9,6 +9,9 @@
 
 namespace zuv {
 
+// The rule file's name in the program directory.
+constexpr const char* kMorphFileName = "morphs.dat";
+
 // Empty until InitMorphoGen has read a rule file.
 extern TMorphRules MorphRules;
 

@@ -1,7 +1,153 @@
 #include "dicedit/MorphForm.h"
 
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/LineBreaks.h"
+#include "dicedit/MorphFile.h"
+#include "platform/Cp1251.h"
+#include "platform/Dialogs.h"
+
 namespace zuv {
 
-TMorphForm::TMorphForm(QWidget* parent) : QDialog(parent) {}
+std::string BaseWord;
+std::vector<std::string> MorphResult;
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* text, int left, int top) {
+  auto* label = new QLabel(ToQString(text), parent);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+bool IsEnter(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+TMorphForm::TMorphForm(QWidget* parent) : QDialog(parent) {
+  // No system menu and no close box: the dialog is left with its buttons or keys.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowTitle(ToQString("Генерация форм слова"));
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  setFont(font);
+  setFixedSize(268, 380);
+  move(462, 135);
+
+  Label1 = MakeLabel(this, "Исходная форма слова:", 5, 6);
+  lBaseWord = MakeLabel(this, "***", 133, 6);
+  QFont bold = font;
+  bold.setBold(true);
+  lBaseWord->setFont(bold);
+  Label2 = MakeLabel(this, "Часть речи:", 5, 30);
+
+  WordType = new QComboBox(this);
+  WordType->setEditable(true);
+  WordType->setInsertPolicy(QComboBox::NoInsert);
+  WordType->setGeometry(70, 26, 191, 21);
+  WordType->setEditText(ToQString("Существительное"));
+  WordForms = new QPlainTextEdit(this);
+  WordForms->setGeometry(5, 54, 258, 281);
+  WordForms->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  bAccept = new QPushButton(ToQString("Принять"), this);
+  bAccept->setGeometry(43, 346, 75, 25);
+  bExit = new QPushButton(ToQString("Выйти"), this);
+  bExit->setGeometry(139, 346, 75, 25);
+  setTabOrder(WordType, WordForms);
+  setTabOrder(WordForms, bAccept);
+  setTabOrder(bAccept, bExit);
+
+  connect(WordType, &QComboBox::currentTextChanged, this, [this] { ShowWordForms(); });
+  connect(bAccept, &QPushButton::clicked, this, [this] { done(mrYes); });
+  connect(bExit, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  // Enter and Esc close the dialog whichever control has the focus, the forms box included.
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{WordType, WordType->lineEdit(), WordForms, bAccept, bExit})
+    control->installEventFilter(this);
+}
+
+void TMorphForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormShow();
+}
+
+void TMorphForm::FormShow() {
+  FoundEndings.clear();
+  FoundLabels.clear();
+  FoundCutLengths.Clear();
+  FindMorphRules(MorphRules, BaseWord, FoundEndings, FoundLabels, FoundCutLengths);
+  {
+    const QSignalBlocker quiet(WordType);
+    WordType->clear();
+    for (const std::string& label : FoundLabels)
+      WordType->addItem(ToQString(label));
+    if (FoundLabels.empty()) {
+      WordType->setEditText(QString());
+      WordForms->clear();
+    } else {
+      WordType->setCurrentIndex(0);
+    }
+  }
+  lBaseWord->setText(ToQString(BaseWord));
+  lBaseWord->adjustSize();
+  WordType->setFocus(Qt::OtherFocusReason);
+  ShowWordForms();
+}
+
+void TMorphForm::ShowWordForms() {
+  const std::string chosen = FromQString(WordType->currentText());
+  for (size_t i = 0; i < FoundLabels.size(); ++i) {
+    if (FoundLabels[i] != chosen) continue;
+    std::vector<std::string> forms;
+    GenerateWordForms(BaseWord, forms, FoundEndings[i], FoundCutLengths[static_cast<int>(i)]);
+    // One form a line, each ended as the box's own lines are, so an empty form stays a line.
+    QString text;
+    for (const std::string& form : forms)
+      text += ToQString(form) + QLatin1Char('\n');
+    WordForms->setPlainText(text);
+    return;
+  }
+}
+
+bool TMorphForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (IsEnter(key->key())) {
+      done(mrYes);
+      return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+      done(mrCancel);
+      return true;
+    }
+    // Nothing is typed into the choice: it is made in the list.
+    const QString typed = key->text();
+    if (watched == WordType->lineEdit() && !typed.isEmpty() &&
+        (typed[0].isPrint() || key->key() == Qt::Key_Backspace))
+      return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TMorphForm::reject() {
+  done(mrCancel);
+}
+
+void TMorphForm::done(int result) {
+  FormClose();
+  QDialog::done(result);
+}
+
+void TMorphForm::FormClose() {
+  MorphResult = SplitLines(FromQString(WordForms->toPlainText()));
+}
 
 }  // namespace zuv

@@ -1,16 +1,58 @@
-// The word-form dialog: the forms the rules of morphs.dat give for a base word. Created at
-// start and kept for the run.
+// The word-form dialog: the rules of morphs.dat that fit a base word, one chosen in a list,
+// and the forms it gives in an editable box. Created at start and kept for the run; every
+// showing starts afresh from BaseWord, and every close leaves the box's lines in MorphResult.
 #pragma once
 
 #include <QDialog>
+#include <string>
+#include <vector>
+
+#include "core/MyLists.h"
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace zuv {
+
+// The word whose forms the dialog shows, set by the caller before it shows the dialog.
+extern std::string BaseWord;
+// The lines of the forms box as they stood when the dialog last closed.
+extern std::vector<std::string> MorphResult;
 
 class TMorphForm : public QDialog {
   Q_OBJECT
 
  public:
   explicit TMorphForm(QWidget* parent = nullptr);
+
+  QLabel* Label1;
+  QLabel* lBaseWord;
+  QLabel* Label2;
+  QComboBox* WordType;
+  QPlainTextEdit* WordForms;
+  QPushButton* bAccept;
+  QPushButton* bExit;
+
+ public slots:
+  // Every close, by a button, a key or the window system, ends here.
+  void done(int result) override;
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormShow();
+  void ShowWordForms();
+  void FormClose();
+
+  // The rules that fit BaseWord, in the order they are offered; parallel lists.
+  std::vector<std::string> FoundEndings;
+  std::vector<std::string> FoundLabels;
+  TIntegerList FoundCutLengths;
 };
 
 }  // namespace zuv

@@ -13,10 +13,12 @@
 #include <QVBoxLayout>
 
 #include "core/CombiDicLoader.h"
+#include "core/DicFile.h"
 #include "core/DicLoader.h"
 #include "core/Settings.h"
 #include "core/TestData.h"
 #include "dicedit/DicEditForm.h"
+#include "dicedit/MorphFile.h"
 #include "editor/AskForm.h"
 #include "editor/AskPanel.h"
 #include "editor/BusyFilters.h"
@@ -208,6 +210,7 @@ void TMainForm::FirstIdle() {
     ReadDic(Dic, DictionaryFile, *this);
     ReadCombiDic(CombiDic, CombiDictionaryFile, *this);
   }
+  ReadMorphRules();
   if (!CurrentFileName.empty() && !Texts->LoadTextFile(CurrentFileName)) CurrentFileName.clear();
   Runs->UpdateMenus();
   Runs->ResetStatistics();
@@ -215,6 +218,16 @@ void TMainForm::FirstIdle() {
   // Whatever start-up did to the text is no edit; the user's first change is one.
   IgnoreNextChange = false;
   FirstIdleDone = true;
+}
+
+// The word-form rules, when their file is there; the dictionary editor's word-form command
+// needs them read.
+void TMainForm::ReadMorphRules() {
+  const std::string file = ProgramDir + "/" + kMorphFileName;
+  MorphsLoaded = false;
+  if (!DicFileExists(file)) return;
+  MorphsLoaded = InitMorphoGen(file);
+  if (!MorphsLoaded) ShowError(CannotReadMessage(kMorphFileName));
 }
 
 bool TMainForm::FormCloseQuery() {

@@ -140,6 +140,7 @@ class TMainForm : public QMainWindow, public TEngineHost {
   void ParseCommandLine(const std::vector<std::string>& params);
   void FormShow();
   void FirstIdle();
+  void ReadMorphRules();
   bool FormCloseQuery();
   void FormClose();
   void EditorChange();

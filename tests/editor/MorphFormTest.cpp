@@ -1,0 +1,162 @@
+// The word-form dialog on a small rule table, and the rule file read at the first idle
+// moment of the program.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/LineBreaks.h"
+#include "dicedit/DicEditForm.h"
+#include "dicedit/MorphFile.h"
+#include "dicedit/MorphForm.h"
+#include "platform/Cp1251.h"
+#include "platform/Dialogs.h"
+#include "tests/editor/WindowFixture.h"
+
+namespace zuv {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class MorphFormTest : public ::testing::Test {
+ protected:
+  MorphFormTest() {
+    ParseMorphRules({"=Сущ", "т:лёт:3:лёт,лёта,лёту", "=Гл", "ёт:ёт:2:ёшь,ёт", "=Сущ", "т:т:0:,ы"},
+                    MorphRules);
+  }
+  ~MorphFormTest() override { MorphRules = TMorphRules(); }
+
+  // Shows the dialog for the word as the caller does; the test then closes it.
+  void Show(const std::string& word) {
+    BaseWord = word;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  }
+  Lines Labels() const {
+    Lines labels;
+    for (int i = 0; i < form.WordType->count(); ++i)
+      labels.push_back(FromQString(form.WordType->itemText(i)));
+    return labels;
+  }
+  Lines Box() const { return SplitLines(FromQString(form.WordForms->toPlainText())); }
+
+  TMorphForm form;
+};
+
+TEST_F(MorphFormTest, OffersTheFittingRulesAndTheFormsOfTheFirst) {
+  Show("полёт");
+  EXPECT_EQ(FromQString(form.lBaseWord->text()), "полёт");
+  EXPECT_EQ(Labels(), (Lines{"Сущ (т)", "Гл (ёт)", "Сущ (т)"}));
+  EXPECT_EQ(FromQString(form.WordType->currentText()), "Сущ (т)");
+  EXPECT_EQ(Box(), (Lines{"полёт", "полёта", "полёту"}));
+  EXPECT_EQ(QApplication::focusWidget(), form.WordType);
+
+  // Another entry replaces the box and its edits; the second "Сущ (т)" builds the first.
+  form.WordForms->appendPlainText(QStringLiteral("x"));
+  form.WordType->setCurrentIndex(1);
+  EXPECT_EQ(Box(), (Lines{"полёшь", "полёт"}));
+  form.WordType->setCurrentIndex(2);
+  EXPECT_EQ(Box(), (Lines{"полёт", "полёта", "полёту"}));
+}
+
+TEST_F(MorphFormTest, NothingCanBeTypedIntoTheChoice) {
+  Show("полёт");
+  QTest::keyClicks(form.WordType->lineEdit(), QStringLiteral("ab"));
+  QTest::keyClick(form.WordType->lineEdit(), Qt::Key_Backspace);
+  EXPECT_EQ(FromQString(form.WordType->currentText()), "Сущ (т)");
+  // A text pasted there matches no entry: the box keeps its lines.
+  form.WordType->setEditText(QStringLiteral("pasted"));
+  EXPECT_EQ(Box(), (Lines{"полёт", "полёта", "полёту"}));
+}
+
+TEST_F(MorphFormTest, EnterInTheFormsBoxAcceptsTheFormsAsEdited) {
+  Show("полёт");
+  form.WordForms->setFocus();
+  form.WordForms->moveCursor(QTextCursor::End);
+  QTest::keyClicks(form.WordForms, QStringLiteral("abc"));
+  QTest::keyClick(form.WordForms, Qt::Key_Return);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.result(), mrYes);
+  EXPECT_EQ(MorphResult, (Lines{"полёт", "полёта", "полёту", "abc"}));
+}
+
+TEST_F(MorphFormTest, EscAndExitLeaveWithTheLinesInMorphResult) {
+  Show("полёт");
+  MorphResult = {"old"};
+  QTest::keyClick(form.WordType, Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.result(), mrCancel);
+  EXPECT_EQ(MorphResult, (Lines{"полёт", "полёта", "полёту"}));
+
+  Show("полёт");
+  form.bExit->click();
+  EXPECT_EQ(form.result(), mrCancel);
+}
+
+TEST_F(MorphFormTest, EnterAcceptsEvenOnTheExitButton) {
+  Show("полёт");
+  form.bExit->setFocus();
+  QTest::keyClick(form.bExit, Qt::Key_Enter);
+  EXPECT_EQ(form.result(), mrYes);
+}
+
+TEST_F(MorphFormTest, EveryShowingStartsAfreshFromTheBaseWord) {
+  Show("полёт");
+  form.WordForms->setPlainText(QStringLiteral("edited"));
+  form.bAccept->click();
+  Show("плот");
+  EXPECT_EQ(FromQString(form.lBaseWord->text()), "плот");
+  EXPECT_EQ(Labels(), Lines{"Сущ (т)"});
+  EXPECT_EQ(Box(), (Lines{"плот", "плоты"}));
+  form.bExit->click();
+
+  // No rule fits: an empty choice and box, and accepting hands back no line.
+  Show("рука");
+  EXPECT_EQ(Labels(), Lines{});
+  EXPECT_EQ(form.WordType->currentText(), QString());
+  EXPECT_EQ(Box(), Lines{});
+  form.bAccept->click();
+  EXPECT_EQ(MorphResult, Lines{});
+}
+
+class MorphRulesAtStart : public WindowTest {
+ protected:
+  ~MorphRulesAtStart() override { MorphRules = TMorphRules(); }
+};
+
+TEST_F(MorphRulesAtStart, ReadAtTheFirstIdleMomentWhenThereIsAFile) {
+  PutDictionary();
+  Start();
+  EXPECT_FALSE(MorphsLoaded);
+  EXPECT_EQ(MorphRules.Count(), 0);
+  EXPECT_TRUE(dialogs.Shown().empty());
+
+  PutFile(kMorphFileName, "=Сущ\r\nт:т:1:т,та\r\n");
+  Restart();
+  EXPECT_TRUE(MorphsLoaded);
+  EXPECT_EQ(MorphRules.Labels, std::vector<std::string>{"Сущ (т)"});
+}
+
+// A file that exists but cannot be read (/proc/self/mem fails at its first read, even for
+// root): an error box, and the word-form command stays off.
+TEST_F(MorphRulesAtStart, AnUnreadableFileIsReported) {
+  PutDictionary();
+  std::filesystem::create_symlink("/proc/self/mem", Path(kMorphFileName));
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Start();
+  EXPECT_FALSE(MorphsLoaded);
+  EXPECT_EQ(MorphRules.Count(), 0);
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].Box.Text, "Не удалось прочитать файл \"morphs.dat\"");
+  EXPECT_EQ(dialogs.Shown()[0].Box.Caption, "Ошибка");
+}
+
+}  // namespace
+}  // namespace zuv
