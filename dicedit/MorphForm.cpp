@@ -8,14 +8,12 @@
 #include <QPushButton>
 
 #include "core/LineBreaks.h"
+#include "dicedit/DicEditForm.h"
 #include "dicedit/MorphFile.h"
 #include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
 
 namespace zuv {
-
-std::string BaseWord;
-std::vector<std::string> MorphResult;
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The word-form dialog: the rules of morphs.dat that fit a base word, one chosen in a list,
 // and the forms it gives in an editable box. Created at start and kept for the run; every
-// showing starts afresh from BaseWord, and every close leaves the box's lines in MorphResult.
+// showing starts afresh from BaseWord, and every close leaves the box's lines in MorphResult
+// (both shared with the dictionary editor, dicedit/DicEditForm.h).
 #pragma once
 
 #include <QDialog>
@@ -15,11 +16,6 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace zuv {
-
-// The word whose forms the dialog shows, set by the caller before it shows the dialog.
-extern std::string BaseWord;
-// The lines of the forms box as they stood when the dialog last closed.
-extern std::vector<std::string> MorphResult;
 
 class TMorphForm : public QDialog {
   Q_OBJECT

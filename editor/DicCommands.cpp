@@ -5,6 +5,7 @@
 #include "core/CombiDicLoader.h"
 #include "core/DicLoader.h"
 #include "dicedit/DicEditForm.h"
+#include "dicedit/MorphForm.h"
 #include "editor/BusyFilters.h"
 #include "editor/MainForm.h"
 #include "editor/RunCommands.h"
@@ -41,6 +42,9 @@ void TDicCommands::ConnectDicEditor() {
   dicEdit.ReloadCombiDic = [this] { ReloadCombiDic(); };
   // Its find command searches its pane with the main window's find dialog.
   dicEdit.ShowFindDialog = [](TRichEdit& pane) { ShowFindFor(pane); };
+  // Its word-form command shows the word-form dialog.
+  TMorphForm& morphForm = *form_.Windows.MorphForm;
+  dicEdit.ShowMorphForm = [&morphForm] { return morphForm.exec() == mrYes; };
 }
 
 void TDicCommands::ReloadDic() {

@@ -11,7 +11,8 @@ class TDicCommands {
  public:
   explicit TDicCommands(TMainForm& form) : form_(form) {}
 
-  // The dictionary editor's ties to the main window: reloading the dictionaries it saved.
+  // The dictionary editor's ties to the main window: reloading the dictionaries it saved, the
+  // find dialog and the word-form dialog its commands show.
   void ConnectDicEditor();
 
   void OpenDic1Click();

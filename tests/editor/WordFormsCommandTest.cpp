@@ -1,0 +1,68 @@
+// "Создать формы слова" in the real dictionary editor, with the delivered rule file and the
+// real word-form dialog.
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "dicedit/MorphFile.h"
+#include "dicedit/MorphForm.h"
+#include "tests/editor/DicEditTestFixture.h"
+
+namespace zuv {
+namespace {
+
+class WordFormsCommandTest : public DicEditTest {
+ protected:
+  void SetUp() override {
+    PutFile(kMorphFileName, FileBytes(ZUV_DATA_DIR "/morphs.dat"));
+    StartEditor();
+  }
+  ~WordFormsCommandTest() override {
+    MorphRules = TMorphRules();
+    MorphsLoaded = false;
+  }
+
+  // Runs the command with the key the dialog is closed by once it shows.
+  void RunClosingWith(Qt::Key key) {
+    TMorphForm& dialog = *windows->MorphForm;
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!dialog.isVisible() || shown) return;
+      shown = true;
+      QTest::keyClick(dialog.WordForms, key);
+    });
+    poll.start();
+    Focus(Words());
+    ASSERT_TRUE(Form().Morph1->isEnabled());
+    QTest::keyClick(&Words(), Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_TRUE(shown);
+  }
+};
+
+TEST_F(WordFormsCommandTest, AcceptedFormsArriveBelowTheWordWithItsMarkInTheNewWordColour) {
+  ASSERT_TRUE(MorphsLoaded);
+  SetWords("полёт?\r\nящёр\r\n");
+  RunClosingWith(Qt::Key_Return);
+  const std::vector<std::string> forms = {"полёт?",    "полёта?", "полёту?",  "полётом?",
+                                          "полёте?",   "полёты?", "полётов?", "полётам?",
+                                          "полётами?", "полётах?"};
+  std::vector<std::string> expected = {"полёт?"};
+  expected.insert(expected.end(), forms.begin(), forms.end());
+  expected.push_back("ящёр");
+  EXPECT_EQ(WordLines(), expected);
+  for (int line = 1; line <= static_cast<int>(forms.size()); ++line)
+    EXPECT_EQ(Words().CharFormatAt(Words().LineIndex(line)).Color, clBlue) << line;
+  EXPECT_EQ(Words().CharFormatAt(Words().LineIndex(0)).Color, clBlack);
+  EXPECT_EQ(Words().CharFormatAt(Words().LineIndex(11)).Color, clBlack);
+}
+
+TEST_F(WordFormsCommandTest, EscInsertsNothing) {
+  SetWords("полёт?\r\nящёр\r\n");
+  RunClosingWith(Qt::Key_Escape);
+  EXPECT_EQ(WordLines(), (std::vector<std::string>{"полёт?", "ящёр"}));
+  EXPECT_EQ(windows->MorphForm->result(), mrCancel);
+}
+
+}  // namespace
+}  // namespace zuv
