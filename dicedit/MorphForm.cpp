@@ -1,11 +1,13 @@
 #include "dicedit/MorphForm.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/LineBreaks.h"
 #include "dicedit/DicEditForm.h"
@@ -33,6 +35,9 @@ bool IsEnter(int key) {
 TMorphForm::TMorphForm(QWidget* parent) : QDialog(parent) {
   // No system menu and no close box: the dialog is left with its buttons or keys.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // It is shown over the dictionary editor while the main window is hidden: closing it must
+  // not count as closing the program's last window.
+  setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(ToQString("Генерация форм слова"));
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(11);
@@ -52,6 +57,13 @@ TMorphForm::TMorphForm(QWidget* parent) : QDialog(parent) {
   WordType->setInsertPolicy(QComboBox::NoInsert);
   WordType->setGeometry(70, 26, 191, 21);
   WordType->setEditText(ToQString("Существительное"));
+  // A label does not run under what stands to its right when the font is wider than
+  // designed; the choice keeps its right edge.
+  if (Label2->geometry().right() + 4 > WordType->x()) {
+    const int right = WordType->geometry().right();
+    WordType->move(Label2->geometry().right() + 4, WordType->y());
+    WordType->resize(right - WordType->x() + 1, WordType->height());
+  }
   WordForms = new QPlainTextEdit(this);
   WordForms->setGeometry(5, 54, 258, 281);
   WordForms->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -64,6 +76,7 @@ TMorphForm::TMorphForm(QWidget* parent) : QDialog(parent) {
   setTabOrder(bAccept, bExit);
 
   connect(WordType, &QComboBox::currentTextChanged, this, [this] { ShowWordForms(); });
+  connect(WordType, &QComboBox::currentIndexChanged, this, [this] { ShowChoiceFromStart(); });
   connect(bAccept, &QPushButton::clicked, this, [this] { done(mrYes); });
   connect(bExit, &QPushButton::clicked, this, [this] { done(mrCancel); });
   // Enter and Esc close the dialog whichever control has the focus, the forms box included.
@@ -96,8 +109,19 @@ void TMorphForm::FormShow() {
   }
   lBaseWord->setText(ToQString(BaseWord));
   lBaseWord->adjustSize();
+  lBaseWord->move(std::max(133, Label1->geometry().right() + 4), lBaseWord->y());
+  // The labels are longer than the choice is wide: its list shows them whole.
+  WordType->view()->setMinimumWidth(WordType->view()->sizeHintForColumn(0) + 8);
   WordType->setFocus(Qt::OtherFocusReason);
+  ShowChoiceFromStart();
   ShowWordForms();
+}
+
+// The chosen label selected, as a choice is, but scrolled to its start, which names the part
+// of speech.
+void TMorphForm::ShowChoiceFromStart() {
+  QLineEdit& edit = *WordType->lineEdit();
+  edit.setSelection(static_cast<int>(edit.text().size()), -static_cast<int>(edit.text().size()));
 }
 
 void TMorphForm::ShowWordForms() {

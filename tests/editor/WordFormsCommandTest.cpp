@@ -21,10 +21,15 @@ class WordFormsCommandTest : public DicEditTest {
     MorphsLoaded = false;
   }
 
-  // Runs the command with the key the dialog is closed by once it shows.
+  // Runs the command with the key the dialog is closed by once it shows, the main window
+  // hidden as it is while the dictionary editor is open, inside the program's message loop
+  // (which alone ends the program when its last window closes).
   void RunClosingWith(Qt::Key key) {
     TMorphForm& dialog = *windows->MorphForm;
-    bool shown = false;
+    Main().hide();
+    bool shown = false, programEnds = false;
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &dialog,
+                     [&] { programEnds = true; });
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -33,10 +38,16 @@ class WordFormsCommandTest : public DicEditTest {
       QTest::keyClick(dialog.WordForms, key);
     });
     poll.start();
-    Focus(Words());
-    ASSERT_TRUE(Form().Morph1->isEnabled());
-    QTest::keyClick(&Words(), Qt::Key_Insert, Qt::ControlModifier);
+    QTimer::singleShot(0, [&] {
+      Focus(Words());
+      EXPECT_TRUE(Form().Morph1->isEnabled());
+      QTest::keyClick(&Words(), Qt::Key_Insert, Qt::ControlModifier);
+      QTimer::singleShot(20, qApp, &QCoreApplication::quit);
+    });
+    QApplication::exec();
     EXPECT_TRUE(shown);
+    EXPECT_FALSE(programEnds);
+    QObject::disconnect(qApp, &QGuiApplication::lastWindowClosed, &dialog, nullptr);
   }
 };
 
