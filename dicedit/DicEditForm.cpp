@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,9 +69,6 @@ bool AskReload(const char* text) {
 }  // namespace
 
 TDicEditForm::TDicEditForm(QWidget* parent) : QMainWindow(parent) {
-  // The main window is hidden while this one is shown: closing this one never ends the
-  // program.
-  setAttribute(Qt::WA_QuitOnClose, false);
   resize(694, 488);
   Splitter1 = new QSplitter(Qt::Vertical, this);
   Splitter1->setHandleWidth(kSplitterWidth);
@@ -179,7 +177,11 @@ void TDicEditForm::ConnectMenu() {
   on(SplitVert1, [this] { SetSplitVert(SplitVert1->isChecked()); });
 }
 
+// The main window is hidden meanwhile: neither the closing of a message box nor that of
+// this window is the end of the program, as the closing of the last window would be.
 void TDicEditForm::ShowModal() {
+  const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+  QGuiApplication::setQuitOnLastWindowClosed(false);
   setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;
   modalLoop_ = &loop;
@@ -188,6 +190,7 @@ void TDicEditForm::ShowModal() {
   activateWindow();
   if (isVisible()) loop.exec();
   modalLoop_ = nullptr;
+  QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
 }
 
 void TDicEditForm::showEvent(QShowEvent* event) {

@@ -49,6 +49,27 @@ TEST_F(DicEditWindowTest, TheEditorOpensOverTheMainWindowAndGivesItsMenuBack) {
   });
 }
 
+// Inside the program's event loop the closing of the last visible window ends the program:
+// with the main window hidden, a message box closed over the editor must not.
+TEST_F(DicEditWindowTest, AMessageBoxClosedOverTheEditorDoesNotEndTheProgram) {
+  PutDictionary();
+  Start();
+  bool stillShown = false;
+  QTimer::singleShot(0, [&] {
+    WhileEditorShown([&] {
+      QWidget box;
+      box.show();
+      box.close();
+      QApplication::processEvents();
+      stillShown = Form().isVisible();
+    });
+    QApplication::exit(0);
+  });
+  QApplication::exec();
+  EXPECT_TRUE(stillShown);
+  EXPECT_TRUE(Main().isVisible());
+}
+
 TEST_F(DicEditWindowTest, ClosingOverEditsAsksAndNoKeepsTheWindowOpen) {
   StartEditor();
   SetDic("всё\r\n");
