@@ -22,6 +22,10 @@ done
 echo "== dictionary load"
 "$bin/zuv-bench" load --dict "$dict" --runs 11 | tail -1
 
+echo "== dictionary editor: the delivered dictionary and a generated one of 200,000 lines"
+"$bin/zuv-bench" dicedit --dict "$dict" --runs 5 2>/dev/null | grep -v '^run'
+"$bin/zuv-bench" dicedit --dict "$dict" --lines 200000 --runs 5 2>/dev/null | grep -v '^run'
+
 echo "== pass, 20 MB"
 "$bin/zuv-bench" restore --dict "$dict" --text "$work/text20.txt" --runs 5 | tail -1
 "$bin/zuv-bench" restore --dict "$dict" --text "$work/text20.txt" --combi "$combi" --runs 3 | tail -1
