@@ -177,6 +177,13 @@ TEST_F(DicEditFilesTest, AFailedSaveKeepsTheOldFileAndTheEdits) {
   EXPECT_NE(LastBox().Text.find(Path("none/d.dat")), std::string::npos);
   EXPECT_TRUE(Form().IsDicModified());
   EXPECT_EQ(FileBytes(Path("old.dat")), "всё\r\n");
+  // A subtrahend that cannot be read: reported, the pane as it was.
+  dialogs.Answer(TDialogAnswer::Choose(Path("taken.dat")));
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Form().Subtract1->trigger();
+  EXPECT_NE(LastBox().Text.find(Path("taken.dat")), std::string::npos);
+  EXPECT_EQ(DicLines(), (std::vector<std::string>{"всё", "ёж"}));
+  EXPECT_FALSE(BusyCursorShown());
 }
 
 TEST_F(DicEditFilesTest, SavingTheCurrentDictionarySetsItsFlagOnlyAfterEdits) {

@@ -195,6 +195,26 @@ TEST_F(DicEditWindowTest, TheSplitKeepsTheWordWindowSizeAcrossOrientations) {
   EXPECT_FALSE(Form().Splitter1->childrenCollapsible());
 }
 
+// The window's short-cuts come before the pane's own use of the keys (Ctrl+Del deletes a
+// word, Ctrl+E goes to the line's end there).
+TEST_F(DicEditWindowTest, MenuKeysReachTheCommandsFromThePanes) {
+  StartEditor();
+  QApplication::setActiveWindow(&Form());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  SetDic("всё\r\nёж\r\nеж\r\n");
+  SetWords("ёлка\r\n");
+  Focus(Dic());
+  Dic().SetSelStart(Dic().LineIndex(1));
+  QTest::keyClick(&Dic(), Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(DicLines(), (std::vector<std::string>{"всё", "еж"}));
+  Dic().SetSelStart(0);
+  QTest::keyClick(&Dic(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(Status(), "Ошибка: строка без Ё");
+  Focus(Words());
+  QTest::keyClick(&Words(), Qt::Key_Insert);
+  EXPECT_EQ(DicLines(), (std::vector<std::string>{"всё", "еж", "ёлка"}));
+}
+
 TEST_F(DicEditWindowTest, SelectAllTakesTheWholeActivePane) {
   StartEditor();
   SetDic("аб\r\nвг");
