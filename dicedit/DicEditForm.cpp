@@ -16,6 +16,7 @@
 #include "core/PaneLines.h"
 #include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
+#include "platform/MenuItems.h"
 #include "platform/RichEdit.h"
 #include "platform/StatusLine.h"
 #include "platform/WindowRoutines.h"
@@ -48,18 +49,6 @@ TRichEdit* NewPane(QWidget* parent, bool plainText) {
                    palette.color(QPalette::Active, QPalette::HighlightedText));
   pane->setPalette(palette);
   return pane;
-}
-
-QAction* AddItem(QMenu* menu, const char* caption, QKeySequence shortcut = {}) {
-  QAction* item = menu->addAction(ToQString(caption));
-  item->setShortcut(shortcut);
-  return item;
-}
-
-QAction* AddOption(QMenu* menu, const char* caption) {
-  QAction* item = AddItem(menu, caption);
-  item->setCheckable(true);
-  return item;
 }
 
 bool AskReload(const char* text) {
@@ -115,38 +104,38 @@ TDicEditForm::~TDicEditForm() {
 void TDicEditForm::BuildMenu() {
   QMenuBar& bar = *menuBar();
   File1 = bar.addMenu(ToQString("Файл"));
-  Open1 = AddItem(File1, "Загрузить словарь", Qt::Key_F3);
-  OpenCurrDic1 = AddItem(File1, "Загрузить текущий словарь", Qt::CTRL | Qt::Key_F3);
-  OpenCurrCombiDic1 = AddItem(File1, "Загрузить текущий СС", Qt::SHIFT | Qt::Key_F3);
-  Save1 = AddItem(File1, "Сохранить словарь", Qt::Key_F2);
-  Subtract1 = AddItem(File1, "Вычесть словарь");
-  Exit1 = AddItem(File1, "Выход");
+  Open1 = AddMenuItem(File1, "Загрузить словарь", Qt::Key_F3);
+  OpenCurrDic1 = AddMenuItem(File1, "Загрузить текущий словарь", Qt::CTRL | Qt::Key_F3);
+  OpenCurrCombiDic1 = AddMenuItem(File1, "Загрузить текущий СС", Qt::SHIFT | Qt::Key_F3);
+  Save1 = AddMenuItem(File1, "Сохранить словарь", Qt::Key_F2);
+  Subtract1 = AddMenuItem(File1, "Вычесть словарь");
+  Exit1 = AddMenuItem(File1, "Выход");
 
   Edit1 = bar.addMenu(ToQString("Редактировать"));
-  Cut1 = AddItem(Edit1, "Вырезать", Qt::CTRL | Qt::Key_X);
-  Copy1 = AddItem(Edit1, "Копировать", Qt::CTRL | Qt::Key_C);
-  Paste1 = AddItem(Edit1, "Вставить", Qt::CTRL | Qt::Key_V);
-  Selectall1 = AddItem(Edit1, "Выделить всё", Qt::CTRL | Qt::Key_A);
+  Cut1 = AddMenuItem(Edit1, "Вырезать", Qt::CTRL | Qt::Key_X);
+  Copy1 = AddMenuItem(Edit1, "Копировать", Qt::CTRL | Qt::Key_C);
+  Paste1 = AddMenuItem(Edit1, "Вставить", Qt::CTRL | Qt::Key_V);
+  Selectall1 = AddMenuItem(Edit1, "Выделить всё", Qt::CTRL | Qt::Key_A);
 
   Utilites1 = bar.addMenu(ToQString("Операции"));
   Utilites1->setSeparatorsCollapsible(false);
-  Sort1 = AddItem(Utilites1, "Сортировать словарь", Qt::Key_F5);
-  DelDoubles1 = AddItem(Utilites1, "Удалить дубли из словаря", Qt::CTRL | Qt::Key_D);
-  CheckDic1 = AddItem(Utilites1, "Найти следующую ошибку в словаре", Qt::CTRL | Qt::Key_E);
+  Sort1 = AddMenuItem(Utilites1, "Сортировать словарь", Qt::Key_F5);
+  DelDoubles1 = AddMenuItem(Utilites1, "Удалить дубли из словаря", Qt::CTRL | Qt::Key_D);
+  CheckDic1 = AddMenuItem(Utilites1, "Найти следующую ошибку в словаре", Qt::CTRL | Qt::Key_E);
   Utilites1->addSeparator();
-  AddToDic1 = AddItem(Utilites1, "Добавить в словарь", Qt::Key_Insert);
-  DelFromDic1 = AddItem(Utilites1, "Удалить слово", Qt::CTRL | Qt::Key_Delete);
-  Lower1 = AddItem(Utilites1, "В нижний регистр", Qt::CTRL | Qt::Key_L);
-  Upper1 = AddItem(Utilites1, "С заглавной буквы", Qt::CTRL | Qt::ALT | Qt::Key_L);
-  Find1 = AddItem(Utilites1, "Найти подстроку", Qt::CTRL | Qt::Key_F);
-  FindInDic1 = AddItem(Utilites1, "Найти место в словаре", Qt::CTRL | Qt::Key_G);
-  Morph1 = AddItem(Utilites1, "Создать формы слова", Qt::CTRL | Qt::Key_Insert);
-  SweepWordEditor1 = AddItem(Utilites1, "Убрать лишние слова из окна слов");
+  AddToDic1 = AddMenuItem(Utilites1, "Добавить в словарь", Qt::Key_Insert);
+  DelFromDic1 = AddMenuItem(Utilites1, "Удалить слово", Qt::CTRL | Qt::Key_Delete);
+  Lower1 = AddMenuItem(Utilites1, "В нижний регистр", Qt::CTRL | Qt::Key_L);
+  Upper1 = AddMenuItem(Utilites1, "С заглавной буквы", Qt::CTRL | Qt::ALT | Qt::Key_L);
+  Find1 = AddMenuItem(Utilites1, "Найти подстроку", Qt::CTRL | Qt::Key_F);
+  FindInDic1 = AddMenuItem(Utilites1, "Найти место в словаре", Qt::CTRL | Qt::Key_G);
+  Morph1 = AddMenuItem(Utilites1, "Создать формы слова", Qt::CTRL | Qt::Key_Insert);
+  SweepWordEditor1 = AddMenuItem(Utilites1, "Убрать лишние слова из окна слов");
 
   Options1 = bar.addMenu(ToQString("Опции"));
-  IsCombiWords1 = AddOption(Options1, "Режим \"Словарь словосочетаний\"");
-  InsertLog1 = AddOption(Options1, "Вести лог новых слов");
-  SplitVert1 = AddOption(Options1, "Вертикальный разделитель");
+  IsCombiWords1 = AddMenuOption(Options1, "Режим \"Словарь словосочетаний\"");
+  InsertLog1 = AddMenuOption(Options1, "Вести лог новых слов");
+  SplitVert1 = AddMenuOption(Options1, "Вертикальный разделитель");
 }
 
 void TDicEditForm::ConnectMenu() {
