@@ -58,6 +58,8 @@ bool AskReload(const char* text) {
 }  // namespace
 
 TDicEditForm::TDicEditForm(QWidget* parent) : QMainWindow(parent) {
+  // Shown while the main window is hidden: its own closing never ends the program.
+  setAttribute(Qt::WA_QuitOnClose, false);
   resize(694, 488);
   Splitter1 = new QSplitter(Qt::Vertical, this);
   Splitter1->setHandleWidth(kSplitterWidth);
