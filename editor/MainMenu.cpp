@@ -4,26 +4,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "editor/shared/MenuItems.h"
 #include "platform/Cp1251.h"
 
 namespace zuv {
-
-namespace {
-
-QAction* AddItem(QMenu* menu, const char* caption, QKeySequence shortcut = {}) {
-  QAction* item = menu->addAction(ToQString(caption));
-  item->setShortcut(shortcut);
-  return item;
-}
-
-QAction* AddOption(QMenu* menu, const char* caption, bool checked) {
-  QAction* item = AddItem(menu, caption);
-  item->setCheckable(true);
-  item->setChecked(checked);
-  return item;
-}
-
-}  // namespace
 
 void BuildMainMenu(QMenuBar& bar, TMainMenu& m) {
   // Separators are never collapsed and captions are shown as set: the recent items are
