@@ -49,6 +49,9 @@ std::string PaneTextRange(const zuv::TEditorPane& pane, int from, int to) {
 
 void TCompactEngine::ScanLines(int startLine, int startColumn) {
   host_.ShowEditorBusy();
+  // The keys never change while the program runs; the index checks that they have not.
+  index_.Sync(dic_.YeWords, FindExactKey);
+  indexed_ = true;
   NewZuvCount = NewYeCount = AskedZuvCount = RuleZuvCount = 0;
   ShowRunCounts();
   int result = mrNo;
@@ -78,27 +81,26 @@ void TCompactEngine::ScanLines(int startLine, int startColumn) {
     }
   }
   pane_.FlushEdits();
+  indexed_ = false;
   host_.HideEditorBusy();
 }
 
 int TCompactEngine::ProcessScannedWord(std::string& word, bool candidate) {
   int result = mrNo;
   if (word.size() >= 2 && candidate) {
-    const int length = static_cast<int>(word.size());
-    const int wordStart = pane_.LineIndex(ScanLine) + ScanColumn - 1 - length;
     std::string form = word;
     if (host_.Options().CheckZuv1 && zuv::HasZuv(word)) {
       const std::string yeForm = zuv::ZuvToYe(word);
       result = DecideReplacement(yeForm, form, zuv::lcZuv);
       if (result == mrNo) {
         SetRemovedCount(NewYeCount + 1);
-        ChangeLetters(form, yeForm, wordStart);
+        ChangeLetters(form, yeForm);
       }
     } else {
       result = DecideReplacement(word, form, zuv::lcYe);
       if (result == mrYes) {
         SetAddedCount(NewZuvCount + 1);
-        ChangeLetters(word, form, wordStart);
+        ChangeLetters(word, form);
       }
     }
   }
@@ -106,7 +108,8 @@ int TCompactEngine::ProcessScannedWord(std::string& word, bool candidate) {
   return result;
 }
 
-void TCompactEngine::ChangeLetters(const std::string& from, const std::string& to, int wordStart) {
+void TCompactEngine::ChangeLetters(const std::string& from, const std::string& to) {
+  const int wordStart = pane_.LineIndex(ScanLine) + ScanColumn - 1 - static_cast<int>(from.size());
   const size_t n = std::min(from.size(), to.size());
   const bool mark = host_.Options().Mark1;
   for (size_t k = 0; k < n; ++k) {
@@ -198,11 +201,15 @@ void TCompactEngine::LookupWordOrRule(const std::string& word, std::string& form
 }
 
 int TCompactEngine::FindExactWord(std::string_view word) const {
+  return indexed_ ? index_.FindSorted(word) : FindExactKey(dic_.YeWords, word);
+}
+
+int FindExactKey(const zuv::TStringVector& keys, std::string_view word) {
   int low = 0;
-  int high = static_cast<int>(dic_.YeWords.size()) - 1;
+  int high = static_cast<int>(keys.size()) - 1;
   while (low <= high) {
     const int middle = (low + high) / 2;
-    const int order = std::string_view(dic_.YeWords[middle]).compare(word);
+    const int order = std::string_view(keys[middle]).compare(word);
     if (order == 0) return middle;
     if (order > 0)
       high = middle - 1;

@@ -10,6 +10,7 @@
 #include "compact/CompactDic.h"
 #include "core/EditorPane.h"
 #include "core/LetterChoice.h"
+#include "core/WordFormIndex.h"
 
 namespace zuvmini {
 
@@ -63,7 +64,8 @@ class TCompactEngine {
   int DecideReplacement(const std::string& word, std::string& form, zuv::TLetterChoice present);
   // word in lower case. Sets FoundIndex and RuleUsed.
   void LookupWordOrRule(const std::string& word, std::string& form, int& ask, int& state);
-  // Binary search among the keys in byte order; -1 when absent.
+  // Binary search among the keys in byte order; -1 when absent. During a run the answers
+  // come from an index that gives exactly the search's answer for every key.
   int FindExactWord(std::string_view word) const;
   // With the word selected: up to 21 characters before it and 20 after it.
   void GetAskContext(std::string& context, int& offset, int& length) const;
@@ -92,14 +94,20 @@ class TCompactEngine {
  private:
   // Hands the word over and empties it; gives the decision's result.
   int ProcessScannedWord(std::string& word, bool candidate);
-  // Writes the letters of to that differ from from, one character at a time.
-  void ChangeLetters(const std::string& from, const std::string& to, int wordStart);
+  // Writes the letters of to that differ from from (the word just handed over), one
+  // character at a time.
+  void ChangeLetters(const std::string& from, const std::string& to);
   int AskAbout(const std::string& word, const std::string& form, int state);
   std::string AskTitle() const;
 
   zuv::TEditorPane& pane_;
   TCompactHost& host_;
   TCompactDic& dic_;
+  zuv::TWordFormIndex index_;
+  bool indexed_ = false;
 };
+
+// The binary search of FindExactWord over any list of keys.
+int FindExactKey(const zuv::TStringVector& keys, std::string_view word);
 
 }  // namespace zuvmini

@@ -181,3 +181,17 @@ TEST_F(CompactEngineTest, TheExactSearchFindsEveryKeyOfAnOrderedList) {
 
 }  // namespace
 }  // namespace zuvmini
+
+namespace zuvmini {
+namespace {
+
+// A run searches through an index; it must lose exactly the words the binary search loses
+// where the file breaks the byte order.
+TEST_F(CompactEngineTest, ARunFindsWhatTheBinarySearchFindsInABrokenOrder) {
+  Load("ёлка\r\nёж\r\nещё\r\n");
+  EXPECT_EQ(engine.FindExactWord("елка"), -1);
+  EXPECT_EQ(Run("елка еж еще"), "елка ёж ещё");
+}
+
+}  // namespace
+}  // namespace zuvmini
