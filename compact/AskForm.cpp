@@ -1,15 +1,14 @@
 #include "compact/AskForm.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QTextEdit>
 
+#include "editor/shared/AnswerHotKeys.h"
+#include "editor/shared/AskWindow.h"
 #include "platform/Cp1251.h"
-#include "platform/QtFormat.h"
 
 namespace zuvmini {
 
@@ -22,19 +21,9 @@ constexpr int kMinContextWidth = 252;
 QPushButton* MakeButton(QWidget* parent, const char* caption, QRect geometry, bool bold) {
   auto* button = new QPushButton(ToQString(caption), parent);
   button->setGeometry(geometry);
-  QFont font = button->font();
-  font.setBold(bold);
-  button->setFont(font);
+  button->setFont(zuv::AskFont(11, bold));
+  button->setAutoDefault(true);
   return button;
-}
-
-void ColorRange(QTextEdit& pane, int from, int length, zuv::TColor color) {
-  QTextCursor cursor(pane.document());
-  cursor.setPosition(from);
-  cursor.setPosition(from + length, QTextCursor::KeepAnchor);
-  QTextCharFormat format;
-  format.setForeground(zuv::ToQColor(color));
-  cursor.mergeCharFormat(format);
 }
 
 }  // namespace
@@ -42,24 +31,14 @@ void ColorRange(QTextEdit& pane, int from, int length, zuv::TColor color) {
 TAskForm::TAskForm(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  QFont dialogFont(QStringLiteral("MS Sans Serif"));
-  dialogFont.setPixelSize(11);
-  setFont(dialogFont);
+  setFont(zuv::AskFont(11));
   setFixedSize(271, 129);
   move(248, 198);
   setWindowTitle(ToQString("Выберите правильный вариант"));
 
   reContext = new QTextEdit(this);
   reContext->setGeometry(10, 6, 252, 21);
-  reContext->setReadOnly(true);
-  reContext->setFocusPolicy(Qt::NoFocus);
-  reContext->setLineWrapMode(QTextEdit::NoWrap);
-  reContext->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  reContext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  reContext->document()->setDocumentMargin(1);
-  QPalette palette = reContext->palette();
-  palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
-  reContext->setPalette(palette);
+  zuv::SetupContextPane(*reContext);
 
   bYe = MakeButton(this, "Е (&1)", {9, 32, 252, 25}, true);
   bZuv = MakeButton(this, "Ё (&2)", {9, 64, 252, 25}, true);
@@ -74,8 +53,7 @@ TAskForm::TAskForm(QWidget* parent) : QDialog(parent) {
 }
 
 int TAskForm::GetTextWidth(std::string_view text) const {
-  lSample->setText(ToQString(text));
-  return QFontMetrics(lSample->font()).horizontalAdvance(lSample->text());
+  return zuv::SampleWidth(*lSample, ToQString(text));
 }
 
 void TAskForm::reject() {
@@ -88,16 +66,13 @@ void TAskForm::showEvent(QShowEvent* event) {
 }
 
 void TAskForm::FormShow() {
-  (FocusYe ? bYe : bZuv)->setFocus(Qt::OtherFocusReason);
+  zuv::FocusAnswer(FocusYe, *bYe, *bZuv);
 }
 
 // The accelerators 1 and 2 press their buttons without Alt, as in a dialog of the system
 // whose focus is on a button.
 void TAskForm::keyPressEvent(QKeyEvent* event) {
-  if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-    if (event->text() == u"1") return bYe->click();
-    if (event->text() == u"2") return bZuv->click();
-  }
+  if (zuv::ClickTypedHotKey(*event, focusWidget(), {bYe, bZuv})) return;
   QDialog::keyPressEvent(event);
 }
 
@@ -107,18 +82,12 @@ void SetupAskForm(TAskForm& form, const TCompactQuestion& question) {
   form.setWindowTitle(ToQString(question.Title));
 
   const int width = std::max(form.GetTextWidth(question.Context) + 3, kMinContextWidth);
-  form.setFixedSize(width + 18, form.height());
-  const int frame = form.reContext->frameWidth();
-  const int outer = width + 2 * frame;
-  const int left = (form.width() - outer) / 2;
-  form.reContext->setGeometry(left, form.reContext->y(), outer, form.reContext->height());
+  zuv::FitContextPane(form, *form.reContext, width);
+  const QRect pane = form.reContext->geometry();
   for (QPushButton* button : {form.bYe, form.bZuv, form.bCancel})
-    button->setGeometry(left, button->y(), outer, button->height());
-
-  form.reContext->setPlainText(ToQString(question.Context));
-  form.reContext->setAlignment(Qt::AlignHCenter);
-  ColorRange(*form.reContext, question.Offset, question.Length, zuv::clRed);
-  form.reContext->moveCursor(QTextCursor::Start);
+    button->setGeometry(pane.left(), button->y(), pane.width(), button->height());
+  zuv::ShowContext(*form.reContext, question.Context, question.Offset, question.Length,
+                   QApplication::palette().color(QPalette::ToolTipBase));
   form.FocusYe = question.FocusYe;
 }
 

@@ -3,16 +3,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMimeData>
-#include <QUrl>
 
 #include "compact/AboutForm.h"
 #include "compact/AskForm.h"
 #include "core/Letters.h"
+#include "editor/shared/FileDrops.h"
 #include "editor/shared/TextCommands.h"
 #include "platform/Cp1251.h"
 #include "platform/RichEdit.h"
@@ -60,17 +57,13 @@ TMainForm::TMainForm(const std::vector<std::string>& params) {
   OpenDialog1.FilterIndex = 1;
   ConnectMenu();
   RichEdit1->OnChange = [this] { RichEdit1Change(); };
-  RichEdit1->installEventFilter(this);
-  RichEdit1->viewport()->installEventFilter(this);
   Engine = std::make_unique<TCompactEngine>(*RichEdit1, *this, Dic);
   FormCreate(params);
 }
 
-// The pane outlives this part of the window: its events must no longer reach it.
+// The pane outlives this part of the window: its changes must no longer reach it.
 TMainForm::~TMainForm() {
   RichEdit1->OnChange = nullptr;
-  RichEdit1->removeEventFilter(this);
-  RichEdit1->viewport()->removeEventFilter(this);
 }
 
 void TMainForm::SetOtherWindows(TAskForm* askForm, TAboutForm* aboutForm) {
@@ -107,7 +100,7 @@ void TMainForm::ConnectMenu() {
 }
 
 void TMainForm::FormCreate(const std::vector<std::string>& params) {
-  setAcceptDrops(true);
+  new zuv::TFileDrops(*this, *RichEdit1, [this](const std::string& name) { DropFile(name); });
   zuv::TCharFormat black = RichEdit1->DefaultFormat();
   black.Color = zuv::clBlack;
   RichEdit1->SetDefaultFormat(black);
@@ -168,50 +161,6 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   }
   FormClose();
   event->accept();
-}
-
-namespace {
-
-// The first local file among dropped items, as the system's drop list gives it.
-std::string FirstDroppedFile(const QMimeData* data) {
-  if (!data || !data->hasUrls()) return {};
-  for (const QUrl& url : data->urls())
-    if (url.isLocalFile()) return FromQString(url.toLocalFile());
-  return {};
-}
-
-}  // namespace
-
-void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
-  if (!FirstDroppedFile(event->mimeData()).empty()) event->acceptProposedAction();
-}
-
-void TMainForm::dropEvent(QDropEvent* event) {
-  const std::string name = FirstDroppedFile(event->mimeData());
-  if (name.empty()) return;
-  event->acceptProposedAction();
-  DropFile(name);
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  // Files dropped on the text open it, as on the rest of the window; other drops (text)
-  // stay the pane's own.
-  if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-    auto* drag = static_cast<QDragMoveEvent*>(event);
-    if (!FirstDroppedFile(drag->mimeData()).empty()) {
-      drag->acceptProposedAction();
-      return true;
-    }
-  } else if (event->type() == QEvent::Drop) {
-    auto* drop = static_cast<QDropEvent*>(event);
-    const std::string name = FirstDroppedFile(drop->mimeData());
-    if (!name.empty()) {
-      drop->acceptProposedAction();
-      DropFile(name);
-      return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::SetModified(bool modified) {
