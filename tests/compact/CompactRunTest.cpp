@@ -108,10 +108,11 @@ TEST_F(CompactRunTest, ARealTextWithTheDeliveredDictionary) {
   Start({"evening.txt"});
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Status(), "Словарь: 66539 словоформ, 0 правил");
-  std::vector<Qt::Key> keys(8, Qt::Key_1);
   std::vector<TShownQuestion> shown;
   AnsweringQuestions(
       [&](TAskForm& ask) {
+        // The whole context fits its pane, from the first question on.
+        EXPECT_LE(ask.reContext->document()->idealWidth(), ask.reContext->viewport()->width());
         shown.push_back({zuv::FromQString(ask.windowTitle()),
                          zuv::FromQString(ask.bYe->text()),
                          zuv::FromQString(ask.bZuv->text()),
