@@ -44,7 +44,7 @@ QLabel* AddLabel(QWidget* page, const char* text, int top, const QPalette& navy)
 
 }  // namespace
 
-TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
+TAboutForm::TAboutForm(QWidget* parent) : TInfoBox(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle(ToQString("О программе"));
   setFixedSize(288, 291);
@@ -78,7 +78,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   Button1 = new QPushButton(QStringLiteral("OK"), this);
   Button1->setGeometry(111, 264, 75, 24);
   Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
 }
 
 }  // namespace zuvmini

@@ -2,7 +2,7 @@
 // help page. Created at start; the About command fills in the version and the dictionary.
 #pragma once
 
-#include <QDialog>
+#include "editor/shared/InfoBox.h"
 
 class QLabel;
 class QPushButton;
@@ -11,7 +11,7 @@ class QTextEdit;
 
 namespace zuvmini {
 
-class TAboutForm : public QDialog {
+class TAboutForm : public zuv::TInfoBox {
   Q_OBJECT
 
  public:

@@ -10,8 +10,10 @@
 #include "compact/AskForm.h"
 #include "core/Letters.h"
 #include "editor/shared/FileDrops.h"
+#include "editor/shared/FindInRichEdit.h"
 #include "editor/shared/TextCommands.h"
 #include "platform/Cp1251.h"
+#include "platform/FindDialog.h"
 #include "platform/RichEdit.h"
 #include "platform/StatusLine.h"
 #include "platform/WindowRoutines.h"
@@ -55,6 +57,8 @@ TMainForm::TMainForm(const std::vector<std::string>& params) {
       "Plain or rich text|*.txt;*.rtf|Plain text|*.txt|Rich text|*.rtf|"
       "All types|*.*";
   OpenDialog1.FilterIndex = 1;
+  FindDialog1 = new zuv::TFindDialog(this);
+  FindDialog1->OnFind = [this] { FindDialog1Find(); };
   ConnectMenu();
   RichEdit1->OnChange = [this] { RichEdit1Change(); };
   Engine = std::make_unique<TCompactEngine>(*RichEdit1, *this, Dic);
@@ -81,6 +85,7 @@ void TMainForm::ConnectMenu() {
   connect(m.Copy2, &QAction::triggered, this, [this] { RichEdit1->CopyToClipboard(); });
   connect(m.Paste1, &QAction::triggered, this, [this] { RichEdit1->PasteFromClipboard(); });
   connect(m.Selectall1, &QAction::triggered, this, [this] { zuv::SelectAllText(*RichEdit1); });
+  connect(m.Find1, &QAction::triggered, this, &TMainForm::Find1Click);
   connect(m.ZuvBegin1, &QAction::triggered, this, &TMainForm::ZuvBegin1Click);
   connect(m.ZuvPos1, &QAction::triggered, this, &TMainForm::ZuvPos1Click);
   connect(m.RTF1, &QAction::triggered, this, &TMainForm::RTF1Click);
@@ -183,12 +188,20 @@ void TMainForm::RichEdit1Change() {
     item->setEnabled(hasText);
 }
 
+void TMainForm::Find1Click() {
+  FirstFind = true;
+  RichEdit1->SetSelLength(0);
+  FindDialog1->Execute();
+}
+
+void TMainForm::FindDialog1Find() {
+  zuv::FindInRichEdit(*RichEdit1, *FindDialog1, FirstFind, nullptr);
+}
+
 void TMainForm::About1Click() {
   AboutForm->lVersion->setText(ToQString("Версия 0.86"));
   AboutForm->lDictionary->setText(ToQString("Словарь: " + DictionaryFile));
-  AboutForm->move(x() + (width() - AboutForm->width()) / 2,
-                  y() + (height() - AboutForm->height()) / 2);
-  AboutForm->exec();
+  AboutForm->ShowCentredOver(*this);
 }
 
 void TMainForm::ZuvBegin1Click() {

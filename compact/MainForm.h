@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 
 namespace zuv {
+class TFindDialog;
 class TRichEdit;
 class TStatusLine;
 }  // namespace zuv
@@ -47,6 +48,8 @@ class TMainForm : public QMainWindow, public TCompactHost {
   void Saveas1Click();
   void Close1Click();
   void Font1Click();
+  void Find1Click();
+  void FindDialog1Find();
   void About1Click();
   void ZuvBegin1Click();
   void ZuvPos1Click();
@@ -61,6 +64,10 @@ class TMainForm : public QMainWindow, public TCompactHost {
   zuv::TRichEdit* RichEdit1;
   zuv::TStatusLine* StatusBar1;
   TMainMenu Menu;
+  // The plain find: its dialog (a child of the window) and whether the next search starts at
+  // the selection's start rather than past the selected match.
+  zuv::TFindDialog* FindDialog1;
+  bool FirstFind = true;
   // What the open and save dialogs keep between their showings.
   zuv::TFileDialog OpenDialog1;
   zuv::TFileDialog SaveDialog1;

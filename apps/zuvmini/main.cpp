@@ -7,9 +7,11 @@
 
 #include "compact/ProgramWindows.h"
 #include "platform/Cp1251.h"
+#include "platform/QtTranslations.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  zuv::InstallRussianQtTexts();
   std::vector<std::string> params;
   const QStringList arguments = QCoreApplication::arguments();
   for (qsizetype i = 1; i < arguments.size(); ++i)

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "compact/AboutForm.h"
+#include "platform/FindDialog.h"
 #include "tests/compact/CompactWindowFixture.h"
 
 namespace zuvmini {
@@ -176,6 +177,27 @@ TEST_F(CompactShellTest, SaveAsTakesTheOpenedNameAndAsksBeforeOverwriting) {
   dialogs.Answer(TDialogAnswer::Dismiss());
   Menu().Saveas1->trigger();
   EXPECT_EQ(dialogs.Shown().back().File.FileName, Path("b.txt"));
+}
+
+TEST_F(CompactShellTest, FindSearchesThePlainTextForward) {
+  PutDictionary();
+  PutFile("a.txt", "всеми все\r\nВСЕ");
+  Start({"a.txt"});
+  Main().RichEdit1->SetSelStart(3);
+  Menu().Find1->trigger();
+  EXPECT_EQ(Editor().SelLength(), 0);
+  Main().FindDialog1->SetFindText("все");
+  Main().FindDialog1->SetWholeWord(true);
+  Main().FindDialog1->FindNext();
+  EXPECT_EQ(Editor().SelStart(), 6);
+  EXPECT_EQ(Editor().SelLength(), 3);
+  Main().FindDialog1->FindNext();
+  EXPECT_EQ(Editor().SelStart(), 11);  // letter case does not count
+  Main().FindDialog1->SetMatchCase(true);
+  Menu().Find1->trigger();  // a new find starts at the caret
+  Main().FindDialog1->FindNext();
+  EXPECT_EQ(Editor().SelLength(), 0);  // no more match: nothing selected
+  Main().FindDialog1->close();
 }
 
 TEST_F(CompactShellTest, TheAboutBoxNamesTheVersionAndTheDictionary) {
