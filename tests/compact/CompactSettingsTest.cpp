@@ -121,6 +121,18 @@ TEST_F(CompactSettingsTest, TheFileStaysInTheStartFolderWhereverTheCurrentFolder
   EXPECT_EQ(FileText("zuv.ini"), "0100000111\r\nCourier New,1,8,0\r\n");
 }
 
+// A folder where the file should be: nothing to read, nothing written, and the window still
+// closes after saying so.
+TEST_F(CompactSettingsTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowCloses) {
+  ASSERT_TRUE(QDir(QString::fromStdString(dir.Folder())).mkdir(QStringLiteral("zuv.ini")));
+  Start();
+  EXPECT_EQ(Marks(), "010000011");
+  dialogs.Answer(zuv::TDialogAnswer::Press(zuv::mrOk));
+  EXPECT_TRUE(Close());
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].Box.Caption, "Ошибка");
+}
+
 TEST(CompactSettingsText, FlagsAndDigitsReadOnlyWhatIsThere) {
   EXPECT_TRUE(FlagAt("01", 2));
   EXPECT_FALSE(FlagAt("01", 1));
