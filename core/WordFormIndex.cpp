@@ -17,9 +17,10 @@ uint32_t HashOf(std::string_view text) {
 
 }  // namespace
 
-void TWordFormIndex::Sync(const TStringVector& list) {
-  if (built_ && list == keys_) return;
+void TWordFormIndex::Sync(const TStringVector& list, TListSearch search) {
+  if (built_ && search == search_ && list == keys_) return;
   Reset();
+  search_ = search;
   keys_ = list;
   size_t size = 16;
   while (size < 2 * keys_.size())
@@ -37,7 +38,8 @@ void TWordFormIndex::Sync(const TStringVector& list) {
     // The binary search returns only an item equal to the key (CompareWords is 0 for equal
     // texts only), so a key outside the list always gives -1 and each text of the list
     // gives what the search gives for it here.
-    results_[i] = zuv::FindSorted(keys_, keys_[i], CompareWords);
+    results_[i] =
+        search_ ? search_(keys_, keys_[i]) : zuv::FindSorted(keys_, keys_[i], CompareWords);
   }
   built_ = true;
 }

@@ -14,15 +14,20 @@
 
 namespace zuv {
 
+// A binary search over a list that returns only an item equal to the key.
+using TListSearch = int (*)(const TStringVector& list, std::string_view key);
+
 class TWordFormIndex {
  public:
   // Makes the index agree with the list. Costs one comparison of the list with the copy;
-  // a rebuild (a binary search per key) only when the list has changed.
-  void Sync(const TStringVector& list);
+  // a rebuild (a binary search per key) only when the list has changed. The search is
+  // FindSorted with CompareWords unless another one is given.
+  void Sync(const TStringVector& list, TListSearch search = nullptr);
   // The index no longer answers for any list; the next Sync rebuilds.
   void Reset();
 
-  // FindSorted(list, key, CompareWords) of the list last synced.
+  // The search's answer for the key on the list last synced (FindSorted(list, key,
+  // CompareWords) by default).
   int FindSorted(std::string_view key) const;
   // FindWordForm(list, word) of the list last synced.
   int FindWordForm(std::string_view word) const;
@@ -36,6 +41,7 @@ class TWordFormIndex {
   };
 
   bool built_ = false;
+  TListSearch search_ = nullptr;
   TStringVector keys_;        // the list the index was made for
   std::vector<int> results_;  // per item of keys_: the binary search's answer for its text
   std::vector<TSlot> slots_;  // a power of two, at least twice the keys

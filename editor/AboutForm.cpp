@@ -87,7 +87,7 @@ std::string DictionaryNotice(const std::string& fileName) {
   return notice;
 }
 
-TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
+TAboutForm::TAboutForm(QWidget* parent) : TInfoBox(parent) {
   setWindowTitle(ToQString("О программе"));
   // A dialog border without the close button: OK or Escape close it.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -163,20 +163,6 @@ void TAboutForm::Fill(const TAboutDictionaries& dics, const std::string& deliver
   Notice->setPlainText(
       ToQString(notice.empty() ? "Файл " + deliveredDictionary + " не найден." : notice));
   PageControl1->setCurrentIndex(0);
-}
-
-int TAboutForm::ShowCentredOver(const QWidget& window) {
-  // The frames as the window system draws them; before the first showing the box has none.
-  const QRect main = window.frameGeometry();
-  QSize box = frameGeometry().size();
-  if (box == size()) box += window.frameGeometry().size() - window.size();
-  move(main.left() + (main.width() - box.width()) / 2,
-       main.top() + (main.height() - box.height()) / 2);
-  return exec();
-}
-
-void TAboutForm::Button1Click() {
-  done(mrOk);
 }
 
 void TAboutForm::lEmailDblClick() {

@@ -4,8 +4,9 @@
 // each time it opens.
 #pragma once
 
-#include <QDialog>
 #include <string>
+
+#include "editor/shared/InfoBox.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -23,7 +24,7 @@ struct TAboutDictionaries {
   int Combinations = 0;
 };
 
-class TAboutForm : public QDialog {
+class TAboutForm : public TInfoBox {
   Q_OBJECT
 
  public:
@@ -31,14 +32,9 @@ class TAboutForm : public QDialog {
 
   // Fills the labels; the notice comes from the header of the delivered dictionary file.
   void Fill(const TAboutDictionaries& dics, const std::string& deliveredDictionary);
-  // Shown modally, centred over the window.
-  int ShowCentredOver(const QWidget& window);
 
-  void Button1Click();
   void lEmailDblClick();
   void lURLDblClick();
-  // Escape presses OK.
-  void reject() override { Button1Click(); }
 
   QPushButton* Button1;
   QTabWidget* PageControl1;

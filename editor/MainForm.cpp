@@ -3,13 +3,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/CombiDicLoader.h"
@@ -30,6 +26,7 @@
 #include "editor/SettingsFile.h"
 #include "editor/TestingRunner.h"
 #include "editor/TextFiles.h"
+#include "editor/shared/FileDrops.h"
 #include "platform/Cp1251.h"
 #include "platform/RichEdit.h"
 #include "platform/StatusLine.h"
@@ -79,14 +76,12 @@ TMainForm::TMainForm() {
   Editor->OnSelectionChange = [this] { EditorSelectionChange(); };
   Editor->OnKeyPress = [this](char& key) { EditorKeyPress(key); };
   Editor->installEventFilter(this);
-  Editor->viewport()->installEventFilter(this);
 }
 
 // The children outlive this part of the window: their events must no longer reach it.
 TMainForm::~TMainForm() {
   delete BusyFilters;
   Editor->removeEventFilter(this);
-  Editor->viewport()->removeEventFilter(this);
 }
 
 void TMainForm::ConnectMenu() {
@@ -145,7 +140,7 @@ void TMainForm::InitData(const TOtherWindows& windows, const TStartup& startup) 
   DicCommands->ConnectDicEditor();
   ProgramDir = startup.ProgramDir;
   QDir::setCurrent(ToQString(ProgramDir));
-  setAcceptDrops(true);
+  new TFileDrops(*this, *Editor, [this](const std::string& name) { Texts->DropFile(name); });
   TCharFormat black = Editor->DefaultFormat();
   black.Color = clBlack;
   Editor->SetDefaultFormat(black);
@@ -258,48 +253,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-namespace {
-
-// The first local file among dropped items, as the system's drop list gives it.
-std::string FirstDroppedFile(const QMimeData* data) {
-  if (!data || !data->hasUrls()) return {};
-  for (const QUrl& url : data->urls())
-    if (url.isLocalFile()) return FromQString(url.toLocalFile());
-  return {};
-}
-
-}  // namespace
-
-void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
-  if (!FirstDroppedFile(event->mimeData()).empty()) event->acceptProposedAction();
-}
-
-void TMainForm::dropEvent(QDropEvent* event) {
-  OpenDroppedFile(*event);
-}
-
-bool TMainForm::OpenDroppedFile(QDropEvent& event) {
-  const std::string name = FirstDroppedFile(event.mimeData());
-  if (name.empty()) return false;
-  event.acceptProposedAction();
-  Texts->DropFile(name);
-  return true;
-}
-
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  // Files dropped on the text open it, as on the rest of the window; other drops (text)
-  // stay the pane's own.
-  if (watched == Editor || watched == Editor->viewport()) {
-    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-      auto* drag = static_cast<QDragMoveEvent*>(event);
-      if (!FirstDroppedFile(drag->mimeData()).empty()) {
-        drag->acceptProposedAction();
-        return true;
-      }
-    } else if (event->type() == QEvent::Drop) {
-      if (OpenDroppedFile(*static_cast<QDropEvent*>(event))) return true;
-    }
-  }
   // Ctrl+Z is the menu's "Откат" of replacements, never the pane's own undo.
   if (watched == Editor && event->type() == QEvent::ShortcutOverride &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo))

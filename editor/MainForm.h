@@ -131,8 +131,6 @@ class TMainForm : public QMainWindow, public TEngineHost {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -146,8 +144,6 @@ class TMainForm : public QMainWindow, public TEngineHost {
   void EditorChange();
   void EditorSelectionChange();
   void EditorKeyPress(char& key);
-  // Opens the first local file of a drop; false when the drop holds none.
-  bool OpenDroppedFile(QDropEvent& event);
   // The undo command, the undo buttons and their captions follow the records.
   void ShowUndoState();
 

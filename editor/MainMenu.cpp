@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "editor/shared/MenuItems.h"
 #include "platform/Cp1251.h"
 #include "platform/MenuItems.h"
 

@@ -3,16 +3,14 @@
 #include <QAction>
 
 #include "core/Letters.h"
-#include "core/Utf8Text.h"
 #include "editor/MainForm.h"
 #include "editor/ProgramState.h"
 #include "editor/RecentFiles.h"
 #include "editor/WindowSettings.h"
+#include "editor/shared/TextCommands.h"
 #include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEdit.h"
-#include "platform/RtfReader.h"
-#include "platform/RtfWriter.h"
 #include "platform/TextFile.h"
 
 namespace zuv {
@@ -23,38 +21,14 @@ constexpr const char* kTextFilter =
     "Any text|*.txt;*.rtf;*.fb2|Plain text|*.txt|Rich text|*.rtf|FictionBook text|*.fb2|"
     "All types|*.*";
 
-// An extension whose first four characters, upper-cased, read ".RTF" (.rtf, .RTF, .rtfx).
-bool HasRtfExtension(const std::string& name) {
-  const size_t slash = name.rfind('/');
-  const size_t dot = name.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
-  return UpperCaseWord(name.substr(dot, 4)) == ".RTF";
-}
-
-// The text still opens as it is: the user decides whether to convert the file.
-void WarnOfUtf8(const std::string& name) {
-  MessageBox("Файл \"" + name +
-                 "\" записан в кодировке UTF-8, а программа работает с текстами в кодировке "
-                 "Windows-1251: русские буквы этого текста будут показаны неверно, и буква ё в "
-                 "нём не восстановится.\n\nПеревести файл в Windows-1251 можно командой\n"
-                 "iconv -f UTF-8 -t WINDOWS-1251 старый.txt > новый.txt",
-             "Внимание", TMsgIcon::Warning, TMsgButtons::Ok, mrOk);
-}
-
-bool AskYesNo(const char* text) {
-  return MessageBox(text, "Внимание", TMsgIcon::Warning, TMsgButtons::YesNo, mrNo) == mrYes;
-}
-
 }  // namespace
 
 bool TTextFiles::CheckUnsavedEdits() {
-  return form_.Menu.ToConfirm1->isChecked() && form_.IsModified() &&
-         !AskYesNo("Результаты редактирования будут потеряны. Продолжить операцию?");
+  return zuv::CheckUnsavedEdits(form_.Menu.ToConfirm1->isChecked(), form_.IsModified());
 }
 
 void TTextFiles::SetEditorWordWrap(bool wrap) {
-  // The pane lays its lines out again by itself when the wrap changes.
-  if (form_.Editor->WordWrap() != wrap) form_.Editor->SetWordWrap(wrap);
+  zuv::SetEditorWordWrap(*form_.Editor, wrap);
 }
 
 bool TTextFiles::LoadTextFile(const std::string& name) {
@@ -83,26 +57,16 @@ bool TTextFiles::LoadTextFile(const std::string& name) {
 // leaves text, mode, caption and names as they were.
 bool TTextFiles::LoadFileToEditor(const std::string& name) {
   form_.ShowEditorBusy();
-  std::string bytes;
+  const bool rtf = HasExtension(name, ".RTF");
   std::string error;
-  if (!ReadWholeFile(name, bytes, &error)) {
+  if (!ReadFileToEditor(*form_.Editor, name, rtf, error)) {
     form_.HideEditorBusy();
     form_.ShowError(error);
     return false;
   }
-  const bool rtf = HasRtfExtension(name);
-  TRichEdit& editor = *form_.Editor;
-  editor.SetPlainText(!rtf);
+  form_.Editor->SetPlainText(!rtf);
   form_.Menu.RTF1->setChecked(rtf);
   form_.Menu.Font1->setEnabled(!rtf);
-  // A file named as RTF whose content is not RTF is read as plain text.
-  std::optional<TRichText> rich = rtf ? ReadRtf(bytes) : std::nullopt;
-  if (rich) {
-    editor.SetRichText(*rich);
-  } else {
-    if (IsNonAsciiUtf8(bytes)) WarnOfUtf8(name);
-    editor.SetText(bytes);  // the pane reads CR LF, LF and CR breaks alike: no copy
-  }
   form_.setWindowTitle(ToQString(name));
   form_.SetModified(false);
   form_.HideEditorBusy();
@@ -135,9 +99,7 @@ void TTextFiles::Saveas1Click() {
   if (FileExists(name) && !ConfirmOverwrite(name)) return;
   form_.ShowEditorBusy();
   std::string error;
-  const bool saved = editor.PlainText()
-                         ? WriteTextFile(name, editor.Text(), &error)
-                         : WriteFileAtomically(name, WriteRtf(editor.RichText()), &error);
+  const bool saved = SaveEditorToFile(editor, name, error);
   form_.HideEditorBusy();
   if (!saved) {
     form_.ShowError(error);
@@ -173,9 +135,7 @@ void TTextFiles::ClearFileList1Click() {
 }
 
 void TTextFiles::Selectall1Click() {
-  form_.ShowEditorBusy();
-  form_.Editor->SelectAll();
-  form_.HideEditorBusy();
+  SelectAllText(*form_.Editor);
 }
 
 void TTextFiles::RTF1Click() {
@@ -194,21 +154,16 @@ void TTextFiles::WordWrap1Click() {
 // marks of replaced letters survive.
 void TTextFiles::Font1Click() {
   const bool modified = form_.IsModified();
-  TRichEdit& editor = *form_.Editor;
-  if (const std::optional<QFont> font = Dialogs().ChooseFont(editor.font())) {
+  {
     TUndoKeepingEdit keep(form_);
-    const int caret = editor.SelStart();
-    editor.SetFont(*font);
-    editor.SelectAll();
-    editor.SetSelFormat(editor.DefaultFormat(), fmSize | fmName | fmStyle);
-    editor.SetSelStart(caret);
+    ChooseEditorFont(*form_.Editor);
   }
   // Only an RTF text keeps its font in the file.
-  form_.SetModified(modified || (form_.IsModified() && !editor.PlainText()));
+  form_.SetModified(modified || (form_.IsModified() && !form_.Editor->PlainText()));
 }
 
 void TTextFiles::Help2Click() {
-  Dialogs().ShellOpen("zuv.html");
+  OpenHelpPage();
 }
 
 }  // namespace zuv

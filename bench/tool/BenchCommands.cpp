@@ -3,12 +3,14 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/tool/BenchCompact.h"
 #include "bench/tool/BenchHost.h"
 #include "bench/tool/BenchMeasure.h"
 #include "bench/tool/BenchText.h"
@@ -151,16 +153,17 @@ struct TRunFigures {
   int Questions = 0;
 };
 
+// zuvmini counts the words it changed, zuv the letters.
 void PrintRestoreLine(const char* label, const std::string& pane, size_t bytes, int words,
-                      const TRunFigures& run) {
+                      const TRunFigures& run, bool compact = false) {
   const double seconds = run.Seconds > 0 ? run.Seconds : 1e-9;
   std::printf(
       "%s pane=%s bytes=%zu words=%d seconds=%.4f mb_per_s=%.2f words_per_s=%.0f "
-      "replaced_letters=%d questions=%d peak_rss_mb=%.1f load_peak_rss_mb=%.1f load_seconds=%.4f "
+      "replaced_%s=%d questions=%d peak_rss_mb=%.1f load_peak_rss_mb=%.1f load_seconds=%.4f "
       "poll_seconds=%.4f relayout_seconds=%.4f\n",
       label, pane.c_str(), bytes, words, run.Seconds, static_cast<double>(bytes) / 1e6 / seconds,
-      words / seconds, run.ReplacedLetters, run.Questions, PeakRssMb(), run.LoadPeakMb,
-      run.LoadSeconds, run.PollSeconds, run.RelayoutSeconds);
+      words / seconds, compact ? "words" : "letters", run.ReplacedLetters, run.Questions,
+      PeakRssMb(), run.LoadPeakMb, run.LoadSeconds, run.PollSeconds, run.RelayoutSeconds);
   std::fflush(stdout);
 }
 
@@ -183,6 +186,11 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
   const std::string paneName = args.Get("pane", "memory");
   if (paneName != "memory" && paneName != "qt" && paneName != "qt-hidden") {
     PrintProblem("--pane is memory, qt or qt-hidden");
+    return 2;
+  }
+  const std::string program = args.Get("program", "zuv");
+  if (program != "zuv" && program != "compact") {
+    PrintProblem("--program is zuv or compact");
     return 2;
   }
 
@@ -241,11 +249,21 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
   TBenchHost host(*pane, truth);
   if (app) host.EscapePoll = [] { return EscapePressed(); };
   TZuvEngine engine(*pane, host, dic, combi);
-  std::vector<double> seconds, loadSeconds, pollSecondsOfRuns, relayoutSeconds;
-  TRunFigures run;
-  for (int r = 1; r <= runs; ++r) {
+  // zuvmini's pass beside it, on the same pane and text, from the same dictionary file.
+  std::unique_ptr<TCompactBench> compact;
+  if (program == "compact") {
+    compact = std::make_unique<TCompactBench>(*pane, truth, !truth.empty());
+    std::string error;
+    if (!compact->Load(args.Get("dict"), error)) {
+      PrintProblem(error);
+      return 1;
+    }
+  }
+
+  // One pass of a program over a fresh copy of the text; false when the text is unreadable.
+  auto measure = [&](bool compactPass, TRunFigures& run) {
     const TStopwatch load;
-    if (!ReadPaneText(args.Get("text"), text, lineEnd)) return 1;
+    if (!ReadPaneText(args.Get("text"), text, lineEnd)) return false;
     pane->SetText(text);
     text = std::string();
     if (app) QCoreApplication::processEvents();
@@ -256,11 +274,14 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
     run.LoadPeakMb = PeakRssMb();
 
     const int lettersBefore = engine.NewZuvCount + engine.NewYeCount;
-    const int questionsBefore = host.Questions;
+    const int questionsBefore = compactPass ? compact->Questions : host.Questions;
     const double pumpedBefore = PumpSeconds();
     const TStopwatch pass;
     if (shownEdit) shownEdit->BeginBulkEdits();  // as the main window runs a fast-scroll pass
-    engine.ScanText(0, 1);
+    if (compactPass)
+      compact->Pass();
+    else
+      engine.ScanText(0, 1);
     if (shownEdit) shownEdit->EndBulkEdits();
     run.Seconds = pass.Seconds();
     // What Qt still lays out in the background once the pass is over.
@@ -268,23 +289,51 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
     if (shownEdit) shownEdit->document()->documentLayout()->documentSize();
     run.RelayoutSeconds = relayout.Seconds();
     run.PollSeconds = PumpSeconds() - pumpedBefore;
-    run.ReplacedLetters = engine.NewZuvCount + engine.NewYeCount - lettersBefore;
-    run.Questions = host.Questions - questionsBefore;
+    run.ReplacedLetters = compactPass ? compact->ChangedWords()
+                                      : engine.NewZuvCount + engine.NewYeCount - lettersBefore;
+    run.Questions = (compactPass ? compact->Questions : host.Questions) - questionsBefore;
     for (const std::string& error : host.Errors)
       PrintProblem(error);
     host.Errors.clear();
     if (app) QCoreApplication::processEvents();
-    seconds.push_back(run.Seconds);
-    loadSeconds.push_back(run.LoadSeconds);
-    pollSecondsOfRuns.push_back(run.PollSeconds);
-    relayoutSeconds.push_back(run.RelayoutSeconds);
-    PrintRestoreLine(("run " + std::to_string(r) + ":").c_str(), paneName, bytes, words, run);
+    return true;
+  };
+
+  struct TProgramRuns {
+    const char* Label;
+    bool Compact;
+    std::vector<double> Seconds, LoadSeconds, PollSeconds, RelayoutSeconds;
+    TRunFigures Last;
+  };
+  std::vector<TProgramRuns> programs = {{"", false, {}, {}, {}, {}, {}}};
+  if (compact) {
+    programs[0].Label = "zuv ";
+    programs.push_back({"compact ", true, {}, {}, {}, {}, {}});
   }
-  run.Seconds = Median(seconds);
-  run.LoadSeconds = Median(loadSeconds);
-  run.PollSeconds = Median(pollSecondsOfRuns);
-  run.RelayoutSeconds = Median(relayoutSeconds);
-  PrintRestoreLine("median:", paneName, bytes, words, run);
+  for (int r = 1; r <= runs; ++r) {
+    for (TProgramRuns& p : programs) {
+      TRunFigures& run = p.Last;
+      if (!measure(p.Compact, run)) return 1;
+      p.Seconds.push_back(run.Seconds);
+      p.LoadSeconds.push_back(run.LoadSeconds);
+      p.PollSeconds.push_back(run.PollSeconds);
+      p.RelayoutSeconds.push_back(run.RelayoutSeconds);
+      PrintRestoreLine((std::string(p.Label) + "run " + std::to_string(r) + ":").c_str(), paneName,
+                       bytes, words, run, p.Compact);
+    }
+  }
+  for (TProgramRuns& p : programs) {
+    TRunFigures& run = p.Last;
+    run.Seconds = Median(p.Seconds);
+    run.LoadSeconds = Median(p.LoadSeconds);
+    run.PollSeconds = Median(p.PollSeconds);
+    run.RelayoutSeconds = Median(p.RelayoutSeconds);
+    PrintRestoreLine((std::string(p.Label) + "median:").c_str(), paneName, bytes, words, run,
+                     p.Compact);
+  }
+  if (compact)
+    std::printf("compact_speed_to_zuv=%.2f\n",
+                programs[0].Last.Seconds / std::max(programs[1].Last.Seconds, 1e-9));
 
   const std::string result = pane->Text();
   if (!truth.empty()) {

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kUsage =
     "usage:\n"
     "  zuv-bench restore --dict FILE --text FILE [--combi FILE] [--pane memory|qt|qt-hidden]\n"
-    "                    [--out FILE] [--runs N] [--answers-from TRUTH]\n"
+    "                    [--out FILE] [--runs N] [--answers-from TRUTH] [--program zuv|compact]\n"
     "  zuv-bench load --dict FILE [--runs N]\n"
     "  zuv-bench dicedit --dict FILE [--lines N] [--runs N]\n"
     "  zuv-bench text --dict FILE --mb N [--seed S] [--dict-percent P] --truth FILE\n"
@@ -20,8 +20,8 @@ constexpr const char* kUsage =
     "  zuv-bench find --text FILE --find TEXT [--mode plain|regexp] [--runs N]\n"
     "  zuv-bench forms --rules FILE --word WORD\n";
 
-const std::vector<std::string> kRestoreOptions = {"dict", "text", "combi",       "pane",
-                                                  "out",  "runs", "answers-from"};
+const std::vector<std::string> kRestoreOptions = {"dict", "text", "combi",        "pane",
+                                                  "out",  "runs", "answers-from", "program"};
 const std::vector<std::string> kLoadOptions = {"dict", "runs"};
 const std::vector<std::string> kDicEditOptions = {"dict", "lines", "runs"};
 const std::vector<std::string> kFindOptions = {"text", "find", "mode", "runs"};

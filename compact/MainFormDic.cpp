@@ -1,0 +1,34 @@
+// The dictionary at the first showing: loaded once, its findings reported in error boxes
+// and its size put into the status line.
+#include "compact/MainForm.h"
+#include "core/DicFile.h"
+#include "platform/StatusLine.h"
+#include "platform/WindowRoutines.h"
+
+namespace zuvmini {
+
+// A file that exists but cannot be read ends the program as a missing one does: the run
+// commands must never work on a dictionary that is not there.
+bool TMainForm::LoadWordLists() {
+  std::string bytes;
+  if (!zuv::DicFileExists(DictionaryFile)) {
+    zuv::ShowError(MissingDictionaryMessage(DictionaryFile));
+    return false;
+  }
+  if (!zuv::ReadDicFileBytes(DictionaryFile, bytes)) {
+    zuv::ShowError(zuv::CannotReadMessage(DictionaryFile));
+    return false;
+  }
+  Findings = AddWordLists(Dic, bytes);
+  DicLoaded = true;
+  return true;
+}
+
+void TMainForm::ReportWordLists() {
+  for (const std::string& message : FindingMessages(Findings))
+    zuv::ShowError(message);
+  StatusBar1->SetSimpleText(DictionarySizeText(static_cast<int>(Dic.YeWords.size()),
+                                               static_cast<int>(Dic.RuleBodies.size())));
+}
+
+}  // namespace zuvmini

@@ -1,0 +1,89 @@
+#include "editor/shared/TextCommands.h"
+
+#include "core/Letters.h"
+#include "core/Utf8Text.h"
+#include "platform/Dialogs.h"
+#include "platform/RichEdit.h"
+#include "platform/RtfReader.h"
+#include "platform/RtfWriter.h"
+#include "platform/TextFile.h"
+#include "platform/WindowRoutines.h"
+
+namespace zuv {
+
+namespace {
+
+// The text still opens as it is: the user decides whether to convert the file.
+void WarnOfUtf8(const std::string& name) {
+  MessageBox("Файл \"" + name +
+                 "\" записан в кодировке UTF-8, а программа работает с текстами в кодировке "
+                 "Windows-1251: русские буквы этого текста будут показаны неверно, и буква ё в "
+                 "нём не восстановится.\n\nПеревести файл в Windows-1251 можно командой\n"
+                 "iconv -f UTF-8 -t WINDOWS-1251 старый.txt > новый.txt",
+             "Внимание", TMsgIcon::Warning, TMsgButtons::Ok, mrOk);
+}
+
+}  // namespace
+
+bool AskYesNo(const std::string& text) {
+  return MessageBox(text, "Внимание", TMsgIcon::Warning, TMsgButtons::YesNo, mrNo) == mrYes;
+}
+
+bool CheckUnsavedEdits(bool confirm, bool modified) {
+  return confirm && modified &&
+         !AskYesNo("Результаты редактирования будут потеряны. Продолжить операцию?");
+}
+
+bool ReadFileToEditor(TRichEdit& editor, const std::string& name, bool rtf, std::string& error) {
+  std::string bytes;
+  if (!ReadWholeFile(name, bytes, &error)) return false;
+  // A file named as RTF whose content is not RTF is read as plain text.
+  std::optional<TRichText> rich = rtf ? ReadRtf(bytes) : std::nullopt;
+  if (rich) {
+    editor.SetRichText(*rich);
+  } else {
+    if (IsNonAsciiUtf8(bytes)) WarnOfUtf8(name);
+    editor.SetText(bytes);  // the pane reads CR LF, LF and CR breaks alike: no copy
+  }
+  return true;
+}
+
+bool SaveEditorToFile(const TRichEdit& editor, const std::string& name, std::string& error) {
+  return editor.PlainText() ? WriteTextFile(name, editor.Text(), &error)
+                            : WriteFileAtomically(name, WriteRtf(editor.RichText()), &error);
+}
+
+bool HasExtension(const std::string& name, const std::string& upperExtension) {
+  const size_t slash = name.rfind('/');
+  const size_t dot = name.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
+  return UpperCaseWord(name.substr(dot, 4)) == upperExtension;
+}
+
+void SetEditorWordWrap(TRichEdit& editor, bool wrap) {
+  // The pane lays its lines out again by itself when the wrap changes.
+  if (editor.WordWrap() != wrap) editor.SetWordWrap(wrap);
+}
+
+void SelectAllText(TRichEdit& editor) {
+  ShowEditorBusy(editor);
+  editor.SelectAll();
+  HideEditorBusy(editor);
+}
+
+bool ChooseEditorFont(TRichEdit& editor) {
+  const std::optional<QFont> font = Dialogs().ChooseFont(editor.font());
+  if (!font) return false;
+  const int caret = editor.SelStart();
+  editor.SetFont(*font);
+  editor.SelectAll();
+  editor.SetSelFormat(editor.DefaultFormat(), fmSize | fmName | fmStyle);
+  editor.SetSelStart(caret);
+  return true;
+}
+
+void OpenHelpPage() {
+  Dialogs().ShellOpen("zuv.html");
+}
+
+}  // namespace zuv

@@ -1,0 +1,150 @@
+// zuvmini's two-line zuv.ini in the start folder: what a file gives the window at creation
+// and what the window writes when it closes.
+#include "compact/CompactSettings.h"
+#include "tests/compact/CompactWindowFixture.h"
+
+namespace zuvmini {
+namespace {
+
+class CompactSettingsTest : public CompactWindowTest {
+ protected:
+  void SetUp() override { PutDictionary(); }
+  std::string Marks() const {
+    std::string marks;
+    for (QAction* item : Menu().OptionItems())
+      marks += FlagChar(item->isChecked());
+    return marks;
+  }
+  // The filter index the open dialog is shown with.
+  int OpenFilterIndex() {
+    dialogs.Answer(zuv::TDialogAnswer::Dismiss());
+    Menu().Open1->trigger();
+    return dialogs.Shown().back().File.FilterIndex;
+  }
+};
+
+TEST_F(CompactSettingsTest, AFirstRunWritesTheDesignValues) {
+  Start();
+  EXPECT_EQ(Marks(), "010000011");
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(FileText("zuv.ini"), "0100000111\r\nCourier New,1,8,0\r\n");
+  // Read back, the same file comes out again.
+  Start();
+  EXPECT_EQ(Editor().font().pixelSize(), 11);
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(FileText("zuv.ini"), "0100000111\r\nCourier New,1,8,0\r\n");
+}
+
+TEST_F(CompactSettingsTest, LineOneGivesTheMarksAndTheFilterIndex) {
+  struct Case {
+    const char* file;
+    const char* marks;
+    int filterIndex;
+  };
+  const Case cases[] = {
+      {"", "000000000", 1},           // an empty file unchecks everything
+      {"101010101", "101010101", 1},  // no tenth character
+      {"0100000114", "010000011", 4}, {"010000011x", "010000011", 0}, {"1x1", "101000000", 1},
+  };
+  for (const Case& c : cases) {
+    PutFile("zuv.ini", c.file);
+    Start();
+    EXPECT_EQ(Marks(), c.marks) << c.file;
+    EXPECT_EQ(OpenFilterIndex(), c.filterIndex) << c.file;
+    EXPECT_EQ(Editor().font().family(), QStringLiteral("Courier New")) << c.file;
+    Menu().ToConfirm1->setChecked(false);
+    ASSERT_TRUE(Close());
+  }
+}
+
+TEST_F(CompactSettingsTest, ACheckedRtfOptionStartsTheEditorInRtfMode) {
+  PutFile("zuv.ini", "0000010000\r\n");
+  Start();
+  EXPECT_TRUE(Menu().RTF1->isChecked());
+  EXPECT_FALSE(Editor().PlainText());
+  EXPECT_FALSE(Menu().Font1->isEnabled());
+  Menu().RTF1->trigger();
+  EXPECT_TRUE(Editor().PlainText());
+  EXPECT_TRUE(Menu().Font1->isEnabled());
+}
+
+TEST_F(CompactSettingsTest, LineTwoGivesTheFontPieceByPiece) {
+  struct Case {
+    const char* line;
+    const char* family;
+    int pixels;
+    int charset;
+    zuv::TColor color;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"Arial,204,10,255", "Arial", 13, 204, 0xFF, "Arial,204,10,255"},
+      {"Arial", "Arial", 11, 1, 0, "Arial,1,8,0"},
+      {"Arial,204,10,255,99", "Arial", 13, 204, 0xFF, "Arial,204,10,255"},
+      // A system colour, written unsigned, reads back as the same colour.
+      {"Arial,1,8,2147483656", "Arial", 11, 1, static_cast<zuv::TColor>(0x80000008),
+       "Arial,1,8,2147483656"},
+      // Pieces that are no integers leave their property alone.
+      {"Arial,x,,big", "Arial", 11, 1, 0, "Arial,1,8,0"},
+  };
+  for (const Case& c : cases) {
+    PutFile("zuv.ini", std::string("0100000111\r\n") + c.line + "\r\n");
+    Start();
+    EXPECT_EQ(Editor().font().family(), QString::fromLatin1(c.family)) << c.line;
+    EXPECT_EQ(Editor().font().pixelSize(), c.pixels) << c.line;
+    EXPECT_EQ(Main().FontCharset, c.charset) << c.line;
+    EXPECT_EQ(Editor().DefaultFormat().Color, c.color) << c.line;
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(FileText("zuv.ini"), std::string("0100000111\r\n") + c.written + "\r\n");
+  }
+}
+
+// The full edition keeps a sectioned zuv.ini; met in the start folder it gives zuvmini its
+// design values and stays as it was.
+TEST_F(CompactSettingsTest, TheOtherEditionsFileGivesTheDesignValuesAndIsKept) {
+  const std::string other =
+      "[Zuv]\r\nAlwaysAsk=1\r\nMark=0\r\n[Editor]\r\nFontName=Arial\r\n[Files]\r\n";
+  PutFile("zuv.ini", other);
+  Start();
+  EXPECT_EQ(Marks(), "010000011");
+  EXPECT_EQ(Editor().font().family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(OpenFilterIndex(), 1);
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(FileText("zuv.ini"), other);
+}
+
+TEST_F(CompactSettingsTest, TheFileStaysInTheStartFolderWhereverTheCurrentFolderGoes) {
+  Start();
+  QDir(QString::fromStdString(dir.Folder())).mkdir(QStringLiteral("sub"));
+  QDir::setCurrent(QString::fromStdString(Path("sub")));
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(FileText("zuv.ini"), "0100000111\r\nCourier New,1,8,0\r\n");
+}
+
+// A folder where the file should be: nothing to read, nothing written, and the window still
+// closes after saying so.
+TEST_F(CompactSettingsTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowCloses) {
+  ASSERT_TRUE(QDir(QString::fromStdString(dir.Folder())).mkdir(QStringLiteral("zuv.ini")));
+  Start();
+  EXPECT_EQ(Marks(), "010000011");
+  dialogs.Answer(zuv::TDialogAnswer::Press(zuv::mrOk));
+  EXPECT_TRUE(Close());
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].Box.Caption, "Ошибка");
+}
+
+TEST(CompactSettingsText, FlagsAndDigitsReadOnlyWhatIsThere) {
+  EXPECT_TRUE(FlagAt("01", 2));
+  EXPECT_FALSE(FlagAt("01", 1));
+  EXPECT_FALSE(FlagAt("01", 3));
+  EXPECT_FALSE(FlagAt("01", 0));
+  EXPECT_EQ(DigitAt("0123456789", 10, 1), 9);
+  EXPECT_EQ(DigitAt("012345678", 10, 1), 1);
+  EXPECT_EQ(DigitAt("01234567891", 10, 1), 9);
+  EXPECT_EQ(DigitAt("ab", 2, 1), 0);
+  EXPECT_TRUE(IsSectionedIni("\r\n  [Zuv]\r\n"));
+  EXPECT_FALSE(IsSectionedIni("0100000111\r\n[x"));
+}
+
+}  // namespace
+}  // namespace zuvmini

@@ -1,0 +1,218 @@
+// zuvmini's frame: its command line, the kinds of text file, the enabling that follows the
+// text, the unsaved-edits question, save as, drops and the About box.
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+
+#include "compact/AboutForm.h"
+#include "platform/FindDialog.h"
+#include "tests/compact/CompactWindowFixture.h"
+
+namespace zuvmini {
+namespace {
+
+using zuv::TDialogAnswer;
+
+class CompactShellTest : public CompactWindowTest {
+ protected:
+  void Open(const std::string& path) {
+    dialogs.Answer(TDialogAnswer::Choose(path));
+    Menu().Open1->trigger();
+  }
+  void Type(const char* text) {
+    Editor().setFocus();
+    QTest::keyClicks(&Editor(), zuv::ToQString(text));
+  }
+  // A drop on the text goes to the widget that accepted the drag's entry.
+  void Drop(const std::vector<std::string>& names) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& name : names)
+      urls << QUrl::fromLocalFile(QString::fromStdString(name));
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Editor().viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Editor().viewport(), &drop);
+  }
+};
+
+TEST_F(CompactShellTest, TheCommandLineNamesADictionaryAndATextInTheStartFolder) {
+  struct Case {
+    std::vector<std::string> params;
+    const char* dictionary;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{"-dmy.dat", "text.txt"}, "my.dat", "text.txt"},
+      {{"-Dx.dat"}, "x.dat", ""},
+      {{"a.txt", "b.txt"}, "zuv.dat", "b.txt"},
+      {{"a.txt", "b.txt", "-dmy.dat"}, "zuv.dat", "b.txt"},
+      {{"-d"}, "zuv.dat", "-d"},
+  };
+  for (const char* name : {"zuv.dat", "my.dat", "x.dat"})
+    PutFile(name, "ёлка\r\n");
+  for (const char* name : {"text.txt", "a.txt", "b.txt", "-d"})
+    PutFile(name, std::string("текст ") + name);
+  for (const Case& c : cases) {
+    Start(c.params);
+    EXPECT_EQ(Main().DictionaryFile, c.dictionary);
+    EXPECT_EQ(Main().TextFileName, c.text);
+    EXPECT_EQ(Caption(), c.text);
+    if (*c.text) {
+      EXPECT_EQ(Editor().Line(0), std::string("текст ") + c.text);
+    }
+    EXPECT_EQ(Status(), "Словарь: 1 словоформа, 0 правил");
+    EXPECT_FALSE(Main().IsModified());
+    ASSERT_TRUE(Close());
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(CompactShellTest, TheExtensionSetsTheModeOrKeepsIt) {
+  PutDictionary();
+  Start();
+  const std::string rtf = "{\\rtf1\\ansi\\ansicpg1251 \\'e5\\'f9\\'e5\\par}";
+  struct Case {
+    const char* name;
+    bool rtfMode;
+  };
+  for (const Case c : {Case{"a.rtf", true}, Case{"notes.fb2", true}, Case{"b.txt", false},
+                       Case{"notes.fb2", false}, Case{"c.RTF", true}, Case{"README", true},
+                       Case{"x.Txt", false}, Case{"README", false}}) {
+    PutFile(c.name, rtf);
+    Open(Path(c.name));
+    EXPECT_EQ(!Editor().PlainText(), c.rtfMode) << c.name;
+    EXPECT_EQ(Menu().RTF1->isChecked(), c.rtfMode) << c.name;
+    EXPECT_EQ(Menu().Font1->isEnabled(), !c.rtfMode) << c.name;
+    EXPECT_EQ(Editor().Line(0), c.rtfMode ? "еще" : rtf) << c.name;
+    EXPECT_EQ(Caption(), Path(c.name));
+  }
+  // A file that cannot be read changes nothing.
+  dialogs.Answer(TDialogAnswer::Choose(Path("missing.txt")));
+  dialogs.Answer(TDialogAnswer::Press(zuv::mrOk));
+  Menu().Open1->trigger();
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Caption(), Path("README"));
+  EXPECT_EQ(Editor().Line(0), rtf);
+}
+
+TEST_F(CompactShellTest, CommandsFollowWhetherThereIsText) {
+  PutDictionary();
+  Start();
+  const std::vector<QAction*> textCommands = {Menu().Saveas1, Menu().Close1, Menu().Copy1,
+                                              Menu().Copy2,   Menu().Find1,  Menu().ZuvBegin1,
+                                              Menu().ZuvPos1};
+  EXPECT_FALSE(Menu().Saveas1->isEnabled());
+  EXPECT_FALSE(Menu().Close1->isEnabled());
+  EXPECT_TRUE(Menu().ZuvBegin1->isEnabled());
+  Type("a");
+  for (QAction* item : textCommands)
+    EXPECT_TRUE(item->isEnabled()) << zuv::FromQString(item->text());
+  EXPECT_TRUE(Main().IsModified());
+  EXPECT_EQ(Caption(), " *");
+  QTest::keyClick(&Editor(), Qt::Key_Backspace);
+  for (QAction* item : textCommands)
+    EXPECT_FALSE(item->isEnabled()) << zuv::FromQString(item->text());
+  EXPECT_TRUE(Menu().Paste1->isEnabled());
+  EXPECT_TRUE(Menu().Selectall1->isEnabled());
+}
+
+TEST_F(CompactShellTest, EditsAreDiscardedOnlyAfterYesUnlessConfirmationIsOff) {
+  PutDictionary();
+  PutFile("a.txt", "первый");
+  PutFile("b.txt", "второй");
+  Start();
+  Open(Path("a.txt"));
+  Type("x");
+  dialogs.Answer(TDialogAnswer::Press(zuv::mrNo));
+  Menu().Open1->trigger();
+  dialogs.Answer(TDialogAnswer::Press(zuv::mrNo));
+  Menu().Close1->trigger();
+  dialogs.Answer(TDialogAnswer::Press(zuv::mrNo));
+  Drop({Path("b.txt")});
+  dialogs.Answer(TDialogAnswer::Press(zuv::mrNo));
+  EXPECT_FALSE(Close());
+  EXPECT_EQ(Editor().Line(0), "xпервый");
+  for (const std::string& text : Messages())
+    EXPECT_EQ(text, "Результаты редактирования будут потеряны. Продолжить операцию?");
+  EXPECT_EQ(Messages().size(), 4u);
+
+  Menu().ToConfirm1->trigger();
+  Drop({Path("b.txt"), Path("a.txt"), Path("a.txt")});
+  EXPECT_EQ(Editor().Line(0), "второй");
+  EXPECT_EQ(Caption(), Path("b.txt"));
+  Type("y");
+  Menu().Close1->trigger();
+  EXPECT_EQ(Editor().TextLength(), 0);
+  EXPECT_EQ(Caption(), "");
+  EXPECT_EQ(Status(), "");
+  Type("z");
+  EXPECT_TRUE(Close());
+  EXPECT_EQ(Messages().size(), 4u);
+}
+
+TEST_F(CompactShellTest, SaveAsTakesTheOpenedNameAndAsksBeforeOverwriting) {
+  PutDictionary();
+  PutFile("a.txt", "еще");
+  Start();
+  Menu().Saveas1->trigger();  // an empty editor: nothing happens
+  EXPECT_TRUE(dialogs.Shown().empty());
+  Open(Path("a.txt"));
+  Type("x");
+  dialogs.Answer(TDialogAnswer::Choose(Path("a.txt")));
+  dialogs.Answer(TDialogAnswer::Press(zuv::mrNo));
+  Menu().Saveas1->trigger();
+  EXPECT_EQ(dialogs.Shown()[1].File.FileName, Path("a.txt"));
+  EXPECT_EQ(Messages().back(), "Файл " + Path("a.txt") + " существует. Переписать?");
+  EXPECT_EQ(FileText("a.txt"), "еще");
+  EXPECT_TRUE(Main().IsModified());
+
+  dialogs.Answer(TDialogAnswer::Choose(Path("b.txt")));
+  Menu().Saveas1->trigger();
+  EXPECT_EQ(FileText("b.txt"), "xеще");
+  EXPECT_FALSE(Main().IsModified());
+  EXPECT_EQ(Caption(), Path("a.txt"));  // the title keeps its name
+  dialogs.Answer(TDialogAnswer::Dismiss());
+  Menu().Saveas1->trigger();
+  EXPECT_EQ(dialogs.Shown().back().File.FileName, Path("b.txt"));
+}
+
+TEST_F(CompactShellTest, FindSearchesThePlainTextForward) {
+  PutDictionary();
+  PutFile("a.txt", "всеми все\r\nВСЕ");
+  Start({"a.txt"});
+  Main().RichEdit1->SetSelStart(3);
+  Menu().Find1->trigger();
+  EXPECT_EQ(Editor().SelLength(), 0);
+  Main().FindDialog1->SetFindText("все");
+  Main().FindDialog1->SetWholeWord(true);
+  Main().FindDialog1->FindNext();
+  EXPECT_EQ(Editor().SelStart(), 6);
+  EXPECT_EQ(Editor().SelLength(), 3);
+  Main().FindDialog1->FindNext();
+  EXPECT_EQ(Editor().SelStart(), 11);  // letter case does not count
+  Main().FindDialog1->SetMatchCase(true);
+  Menu().Find1->trigger();  // a new find starts at the caret
+  Main().FindDialog1->FindNext();
+  EXPECT_EQ(Editor().SelLength(), 0);  // no more match: nothing selected
+  Main().FindDialog1->close();
+}
+
+TEST_F(CompactShellTest, TheAboutBoxNamesTheVersionAndTheDictionary) {
+  PutDictionary();
+  Start();
+  QTimer::singleShot(0, [this] {
+    EXPECT_TRUE(windows->AboutForm->isVisible());
+    QTest::keyClick(windows->AboutForm.get(), Qt::Key_Escape);
+  });
+  Menu().About1->trigger();
+  EXPECT_EQ(zuv::FromQString(windows->AboutForm->lVersion->text()), "Версия 0.86");
+  EXPECT_EQ(zuv::FromQString(windows->AboutForm->lDictionary->text()), "Словарь: zuv.dat");
+  const QRect box = windows->AboutForm->geometry();
+  EXPECT_NEAR(box.center().x(), Main().geometry().center().x(), 2);
+}
+
+}  // namespace
+}  // namespace zuvmini
