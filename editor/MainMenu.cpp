@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "editor/shared/MenuItems.h"
 #include "platform/Cp1251.h"
 #include "platform/MenuItems.h"
 
