@@ -71,12 +71,19 @@ class TZuvEngine {
   int CombiDecisionCount = 0;
 
   // Facts of the word being decided.
+  // The lookup went to the rules: the index is a rule's, and there are no always-answers.
   bool RuleUsed = false;
+  // The word was put to the user: its replacement counts as asked and can be undone.
   bool Asked = false;
+  // The word window's letter for the word (lcNone: none); it overrides the dictionary's.
   int CombiVerdict = lcNone;
+  // The combination whose verdict decides the word, counted when the verdict settles it.
   int CombiIndex = -1;
+  // Key of the combination found last, written to combi.log once a word is replaced.
   std::string LastCombiKey;
+  // The combination the last search found; -1 when it found none.
   int LastCombiIndex = -1;
+  // The answer was undo: the pass stops, and the command takes back and runs again.
   bool UndoRequested = false;
 
   TWordBuffer WordBuffer;
@@ -84,6 +91,20 @@ class TZuvEngine {
 
  private:
   void SetLetterCount(int& count, int& askedCount, int value);
+  // Steps of the pass over one line: its words handed on from startCol; word and sep carry
+  // a word and its separator over the line break. Then the words left in the word window.
+  void ScanLine(int line, int startCol, std::string& word, std::string& sep, bool& stop,
+                bool& binaryEnd);
+  bool TestSectionEnds(int line) const;
+  void FlushWordWindow(const std::string& sep, bool& stop);
+  // Steps of a question: the word selected and in view, and put back; an always-answer
+  // stored for the word form; the letter an answer chooses (choice unchanged, -1 to stop);
+  // the letter remembered for the entry.
+  void ShowAskedWord(int pos, int length, bool doubtful);
+  void EndAskedWord(bool doubtful);
+  int TakeAlwaysAnswer(int answer, int index);
+  int ChoiceOfAnswer(int answer, int choice);
+  void RememberAnswer(int index, int choice);
   // The searches of a pass go through hash indexes that give what the binary searches give;
   // they are synced with the dictionaries when a pass starts and after every question (the
   // only time the window could change a dictionary), and used only in between.

@@ -78,13 +78,8 @@ void TZuvEngine::DecideWord(const std::string& word, int pos, bool& stop, int& i
   if (!ask && EngineOptions.AlwaysAsk1 && !zuvText.empty()) ask = true;
 
   if (ask) {
-    // Keep LinesBelow lines in view below the word; a missing line gives -1, ignored.
-    const int line = editor_.LineFromChar(pos);
-    SetPaneCaret(editor_, editor_.LineIndex(line + LinesBelow));
-    SetPaneCaret(editor_, pos);
-    editor_.SetSelLength(static_cast<int>(yeText.size()));
     const bool doubtful = probablyYe || probablyZuv;
-    if (doubtful) editor_.SetSelBackColor(kDoubtfulBackColor);
+    ShowAskedWord(pos, static_cast<int>(yeText.size()), doubtful);
 
     TQuestion question;
     question.YeText = yeText;
@@ -100,34 +95,11 @@ void TZuvEngine::DecideWord(const std::string& word, int pos, bool& stop, int& i
     else
       question.FocusYe = !wordHasZuv || probablyYe;
 
-    int answer = AskUser(question);
-    if (answer == arYeAll || answer == arZuvAll) {
-      const int always = answer == arYeAll ? lcYe : lcZuv;
-      // Only a word form can hold an always-choice; the question offers these answers for
-      // nothing else.
-      if (!RuleUsed && index >= 0) {
-        host_.SetMenuItemEnabled(TMenuItem::ClearUserSel1, true);
-        dic_.WordAlways.SetItem(index, static_cast<int8_t>(always));
-      }
-      answer = always == lcYe ? arYe : arZuv;
-    }
+    const int answer = TakeAlwaysAnswer(AskUser(question), index);
     Asked = true;
-    if (doubtful) editor_.SetSelBackColor(kPlainBackColor);
-    editor_.SetSelLength(0);
-    UndoRequested = answer == arUndo;
-    if (UndoRequested) answer = arCancel;
-    if (answer == arCancel)
-      choice = -1;
-    else if (answer == arYe)
-      choice = lcYe;
-    else if (answer == arZuv)
-      choice = lcZuv;
-    if (index >= 0 && choice > 0) {
-      if (RuleUsed)
-        dic_.RuleAnswer.SetItem(index, static_cast<int8_t>(choice));
-      else
-        dic_.WordAnswer.SetItem(index, static_cast<int8_t>(choice));
-    }
+    EndAskedWord(doubtful);
+    choice = ChoiceOfAnswer(answer, choice);
+    RememberAnswer(index, choice);
   }
 
   stop = false;
@@ -137,6 +109,53 @@ void TZuvEngine::DecideWord(const std::string& word, int pos, bool& stop, int& i
     newWord = zuvText;
   else
     stop = true;
+}
+
+void TZuvEngine::ShowAskedWord(int pos, int length, bool doubtful) {
+  // Keep LinesBelow lines in view below the word; a missing line gives -1, ignored.
+  const int line = editor_.LineFromChar(pos);
+  SetPaneCaret(editor_, editor_.LineIndex(line + LinesBelow));
+  SetPaneCaret(editor_, pos);
+  editor_.SetSelLength(length);
+  if (doubtful) editor_.SetSelBackColor(kDoubtfulBackColor);
+}
+
+void TZuvEngine::EndAskedWord(bool doubtful) {
+  if (doubtful) editor_.SetSelBackColor(kPlainBackColor);
+  editor_.SetSelLength(0);
+}
+
+// An always-answer is the е or ё answer for this word, and the choice of its word form for
+// the rest of the program's run.
+int TZuvEngine::TakeAlwaysAnswer(int answer, int index) {
+  if (answer != arYeAll && answer != arZuvAll) return answer;
+  const int always = answer == arYeAll ? lcYe : lcZuv;
+  // Only a word form can hold an always-choice; the question offers these answers for
+  // nothing else.
+  if (!RuleUsed && index >= 0) {
+    host_.SetMenuItemEnabled(TMenuItem::ClearUserSel1, true);
+    dic_.WordAlways.SetItem(index, static_cast<int8_t>(always));
+  }
+  return always == lcYe ? arYe : arZuv;
+}
+
+// Undo stops the pass as a cancel does; the command then takes back and runs again.
+int TZuvEngine::ChoiceOfAnswer(int answer, int choice) {
+  UndoRequested = answer == arUndo;
+  if (UndoRequested) answer = arCancel;
+  if (answer == arCancel) return -1;
+  if (answer == arYe) return lcYe;
+  if (answer == arZuv) return lcZuv;
+  return choice;
+}
+
+// The entry's last answer, proposed at its next question.
+void TZuvEngine::RememberAnswer(int index, int choice) {
+  if (index < 0 || choice <= 0) return;
+  if (RuleUsed)
+    dic_.RuleAnswer.SetItem(index, static_cast<int8_t>(choice));
+  else
+    dic_.WordAnswer.SetItem(index, static_cast<int8_t>(choice));
 }
 
 void TZuvEngine::GetContext(std::string& context, int& wordOffset, int& wordLength) const {

@@ -64,65 +64,74 @@ void TZuvEngine::ScanText(int startLine, int startCol) {
   if (startCol < 1) startCol = 1;
   for (int i = startLine; i < lineCount; ++i) {
     if (!EngineOptions.FastScroll1 && i > startLine) SetPaneCaret(editor_, editor_.LineIndex(i));
-    const std::string line = editor_.Line(i);
-    const int lastCol = EngineOptions.FBFormat1 ? CutAtBinary(line, startCol, binaryEnd)
-                                                : static_cast<int>(line.size());
-    // Runs of letters and of other characters are appended whole.
-    auto runEnd = [&](int p, bool letters) {
-      while (p <= lastCol && IsRussianLetter(static_cast<unsigned char>(line[p - 1])) == letters)
-        ++p;
-      return p;
-    };
-    for (int p = startCol; p <= lastCol;) {
-      const char c = line[p - 1];
-      if (IsRussianLetter(static_cast<unsigned char>(c))) {
-        const int end = runEnd(p, true);
-        word.append(line, p - 1, end - p);
-        p = end;
-      } else if (!word.empty()) {
-        TakeWord(i, p, TakenSeparator(sep), word, stop);
-        word.clear();
-        sep.assign(1, c);
-        ++p;
-        if (stop) break;
-      } else {
-        const int end = runEnd(p, false);
-        sep.append(line, p - 1, end - p);
-        p = end;
-      }
-    }
-    if (!stop && !word.empty()) {
-      // A line break right after a word counts as one blank.
-      TakeWord(i, lastCol + 1, TakenSeparator(sep), word, stop);
-      word.clear();
-      sep.assign(1, ' ');
-    }
-    if (stop || binaryEnd) break;
+    ScanLine(i, startCol, word, sep, stop, binaryEnd);
+    if (stop || binaryEnd || TestSectionEnds(i)) break;
     startCol = 1;
-    if (Testing.UseTestAnswers && Testing.TestSectionIndex < Testing.TestSections.Count() &&
-        i >= Testing.TestSections[Testing.TestSectionIndex])
-      break;
   }
-
-  if (EngineOptions.CombiWords1 && !stop) {
-    // An empty word carries the separator after the last word, so that a combination
-    // ending in a separator can still match at the end of the text.
-    TakeWord(0, 0, CollapseBlanks(sep), std::string(), stop);
-    if (!stop) {
-      if (WordBuffer.Count() == WordBufferSize) WordBuffer.DeleteFirst();
-      for (int n = WordBuffer.Count(); n > 0; --n) {
-        ProcessOldestWord(stop);
-        if (stop) break;
-        WordBuffer.DeleteFirst();
-      }
-    }
-  }
+  if (EngineOptions.CombiWords1 && !stop) FlushWordWindow(sep, stop);
 
   editor_.FlushEdits();
   host_.HideEditorBusy();
   ShowRunSummary();
   if (combiLogFailed_)
     host_.ShowError("Не удалось записать файл \"" + CombiLogFile + "\"; ёфикация прервана");
+}
+
+void TZuvEngine::ScanLine(int i, int startCol, std::string& word, std::string& sep, bool& stop,
+                          bool& binaryEnd) {
+  const std::string line = editor_.Line(i);
+  const int lastCol = EngineOptions.FBFormat1 ? CutAtBinary(line, startCol, binaryEnd)
+                                              : static_cast<int>(line.size());
+  // Runs of letters and of other characters are appended whole.
+  auto runEnd = [&](int p, bool letters) {
+    while (p <= lastCol && IsRussianLetter(static_cast<unsigned char>(line[p - 1])) == letters)
+      ++p;
+    return p;
+  };
+  for (int p = startCol; p <= lastCol;) {
+    const char c = line[p - 1];
+    if (IsRussianLetter(static_cast<unsigned char>(c))) {
+      const int end = runEnd(p, true);
+      word.append(line, p - 1, end - p);
+      p = end;
+    } else if (!word.empty()) {
+      // The word ends at the first character after it, which starts the next separator.
+      TakeWord(i, p, TakenSeparator(sep), word, stop);
+      word.clear();
+      sep.assign(1, c);
+      ++p;
+      if (stop) return;
+    } else {
+      const int end = runEnd(p, false);
+      sep.append(line, p - 1, end - p);
+      p = end;
+    }
+  }
+  if (!stop && !word.empty()) {
+    // A line break right after a word counts as one blank.
+    TakeWord(i, lastCol + 1, TakenSeparator(sep), word, stop);
+    word.clear();
+    sep.assign(1, ' ');
+  }
+}
+
+// The testing mode's passes after the first end with their test section.
+bool TZuvEngine::TestSectionEnds(int line) const {
+  return Testing.UseTestAnswers && Testing.TestSectionIndex < Testing.TestSections.Count() &&
+         line >= Testing.TestSections[Testing.TestSectionIndex];
+}
+
+void TZuvEngine::FlushWordWindow(const std::string& sep, bool& stop) {
+  // An empty word carries the separator after the last word, so that a combination
+  // ending in a separator can still match at the end of the text.
+  TakeWord(0, 0, CollapseBlanks(sep), std::string(), stop);
+  if (stop) return;
+  if (WordBuffer.Count() == WordBufferSize) WordBuffer.DeleteFirst();
+  for (int n = WordBuffer.Count(); n > 0; --n) {
+    ProcessOldestWord(stop);
+    if (stop) return;
+    WordBuffer.DeleteFirst();
+  }
 }
 
 void TZuvEngine::TakeWord(int line, int col, const std::string& sep, const std::string& word,

@@ -3,6 +3,7 @@
 #include "core/LineBreaks.h"
 
 #include <algorithm>
+#include <cassert>
 #include <tuple>
 #include <unordered_map>
 
@@ -48,6 +49,13 @@ TMemoryPane::FormatId TMemoryPane::Intern(const TCharFormat& format) const {
   const auto [it, added] = formatIds_.try_emplace(format, static_cast<FormatId>(formats_.size()));
   if (added) formats_.push_back(format);
   return it->second;
+}
+
+bool TMemoryPane::LinesHold(int from, int to) const {
+  if (lines_.empty()) return false;
+  for (int l = from; l < to; ++l)
+    if (lines_[l].formats.size() != lines_[l].text.size()) return false;
+  return true;
 }
 
 // --- line lengths -------------------------------------------------------------------------
@@ -260,6 +268,7 @@ int TMemoryPane::Replace(int from, int to, std::string_view text, FormatId forma
     TPaneLine& line = lines_[a.line];
     line.text.replace(a.col, text.size(), text);
     std::fill(line.formats.begin() + a.col, line.formats.begin() + b.col, format);
+    assert(LinesHold(a.line, a.line + 1));
     return from + static_cast<int>(text.size());
   }
   const std::vector<std::string_view> pieces = SplitAtBreaks(text);
@@ -276,6 +285,7 @@ int TMemoryPane::Replace(int from, int to, std::string_view text, FormatId forma
     line.formats.erase(line.formats.begin() + a.col, line.formats.begin() + b.col);
     line.formats.insert(line.formats.begin() + a.col, piece.size(), format);
     AddLength(a.line, static_cast<int>(piece.size()) - (b.col - a.col));
+    assert(LinesHold(a.line, a.line + 1));
     return from + inserted;
   }
 
@@ -301,6 +311,7 @@ int TMemoryPane::Replace(int from, int to, std::string_view text, FormatId forma
   lines_.insert(lines_.begin() + a.line, std::make_move_iterator(added.begin()),
                 std::make_move_iterator(added.end()));
   RebuildLengths();
+  assert(LinesHold(a.line, a.line + static_cast<int>(pieces.size())));
   return from + inserted;
 }
 
@@ -325,6 +336,7 @@ void TMemoryPane::SetText(std::string_view text) {
     lines_.push_back(std::move(line));
   }
   RebuildLengths();
+  assert(LinesHold(0, static_cast<int>(lines_.size())));
   selStart_ = 0;
   selLength_ = 0;
   caretFormat_.reset();

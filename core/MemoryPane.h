@@ -73,6 +73,10 @@ class TMemoryPane : public TEditorPane {
   int Replace(int from, int to, std::string_view text, FormatId format);
   void ApplyFormat(int from, int to, const TCharFormat& format, unsigned mask);
 
+  // The pane always has a line, if empty, and each line's formats are as long as its text;
+  // every offset conversion and format lookup relies on it. Checks lines [from, to).
+  bool LinesHold(int from, int to) const;
+
   void RebuildLengths();
   void AddLength(int line, int delta);
   int StartOf(int line) const;          // sum of (length + 2) of the lines before

@@ -220,11 +220,6 @@ int TAskPanel::WaitForAnswer() {
   return Answer;
 }
 
-void TAskPanel::keyPressEvent(QKeyEvent* event) {
-  if (ClickTypedHotKey(*event, focusWidget(), {bYe, bZuv, bYeAll, bZuvAll})) return;
-  QWidget::keyPressEvent(event);
-}
-
 bool TAskPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == HotKeyEdit && event->type() == QEvent::KeyPress)
     return HotKeyEditKeyPress(static_cast<QKeyEvent*>(event));
@@ -233,6 +228,12 @@ bool TAskPanel::eventFilter(QObject* watched, QEvent* event) {
     if (auto* button = qobject_cast<QPushButton*>(watched)) StartHotKeyEdit(*button);
   }
   return QWidget::eventFilter(watched, event);
+}
+
+// A letter answer's hot key typed while a button has the focus answers with it.
+void TAskPanel::keyPressEvent(QKeyEvent* event) {
+  if (ClickTypedHotKey(*event, focusWidget(), {bYe, bZuv, bYeAll, bZuvAll})) return;
+  QWidget::keyPressEvent(event);
 }
 
 void TAskPanel::StartHotKeyEdit(QPushButton& button) {

@@ -77,10 +77,6 @@ bool TRegExpr::ExecNext() {
   return ExecPos(MatchLen(0) == 0 ? end + 1 : end);
 }
 
-int TRegExpr::SubExprMatchCount() const {
-  return match_.hasMatch() ? match_.lastCapturedIndex() : -1;
-}
-
 int TRegExpr::MatchPos(int index) const {
   if (!match_.hasMatch() || match_.capturedStart(index) < 0) return -1;
   return static_cast<int>(match_.capturedStart(index)) + 1;

@@ -39,7 +39,6 @@ class TRegExpr {
   // Searches on after the last match (one further after an empty match).
   bool ExecNext();
 
-  int SubExprMatchCount() const;
   int MatchPos(int index = 0) const;
   int MatchLen(int index = 0) const;
   std::string Match(int index = 0) const;

@@ -161,13 +161,24 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void OnUserSelectionChange();
   bool MayUserInsert(int length) const;
 
+  // The pane is among the pending panes while either holds; CheckPending says so.
+  void CheckPending() const;
+
   QTextCursor sel_;        // the selection as the program sees it
   QTextCursor editBlock_;  // holds the open edit block
+  // The program's edits since the last flush are grouped in editBlock_: Qt has not laid
+  // them out, so nothing may read the layout or paint before the block closes.
   bool blockOpen_ = false;
+  // sel_ has moved (or a scroll was asked for) and the widget's cursor does not show it yet.
   bool selectionPending_ = false;
+  // The pane itself is changing the document or the widget's cursor: the signals this
+  // raises are no edits and no selection moves of the user.
   bool flushing_ = false;
   QTimer flushTimer_;
+  // A run of edits nobody watches (a fast-scroll pass): closing a big block may stop the
+  // layout instead of laying the changed lines out.
   bool bulk_ = false;
+  // Qt's layout is off and the picture frozen: no caret can be shown until it resumes.
   bool layoutStopped_ = false;
   bool catchingUp_ = false;  // laid out again in the background after a stop
   int editedChars_ = 0;      // of the lines changed in the open edit block

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <cassert>
 #include <set>
 
 #include "platform/RichEdit.h"
@@ -90,7 +91,15 @@ QTextCursor& TRichEdit::EditCursor() {
     blockOpen_ = true;
     MarkPending();
   }
+  CheckPending();
   return editBlock_;
+}
+
+void TRichEdit::CheckPending() const {
+  // FlushAll reaches only the pending panes: an edit block left open elsewhere would stay
+  // open through the Escape poll and the question.
+  assert((!blockOpen_ && !selectionPending_) ||
+         PendingPanes().count(const_cast<TRichEdit*>(this)) == 1);
 }
 
 void TRichEdit::Edited(TChange change) {
@@ -142,6 +151,8 @@ void TRichEdit::Flush(bool force) {
   } else if (!layoutStopped_) {
     flushTimer_.start(kCatchUpInterval);  // until Qt's layout reaches the caret
   }
+  assert(!blockOpen_);
+  CheckPending();
 }
 
 void TRichEdit::CloseEditBlock() {

@@ -194,12 +194,11 @@ class TRtfParser {
 
  private:
   void OpenGroup() {
-    if (depth_ >= kMaxGroupDepth) {
+    if (stack_.size() >= kMaxGroupDepth) {
       ++overflow_;
       return;
     }
     stack_.push_back(state_);
-    ++depth_;
   }
 
   void CloseGroup() {
@@ -214,7 +213,6 @@ class TRtfParser {
     }
     state_ = stack_.back();
     stack_.pop_back();
-    --depth_;
     formatDirty_ = true;
     if (stack_.empty()) done_ = true;  // the document's own group has ended
   }
@@ -527,7 +525,6 @@ class TRtfParser {
 
   TState state_;
   std::vector<TState> stack_;
-  int depth_ = 0;
   int overflow_ = 0;
   int fallbackLeft_ = 0;
   bool afterHighSurrogate_ = false;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/DicFile.h"
 #include "core/DicLoader.h"
 #include "core/DicOrder.h"
 #include "core/Letters.h"
@@ -42,29 +44,31 @@ TEST_F(DeliveredDic, LoadsWithoutAnyMessage) {
   EXPECT_EQ(dic_->RuleCount(), 0);
 }
 
+// The word lists live beside the tests (tests/core/data), Windows-1251, one word a line.
+std::vector<std::string> WordList(const std::string& name) {
+  std::string bytes;
+  EXPECT_TRUE(ReadDicFileBytes(ZUV_TEST_DATA_DIR "/" + name, bytes)) << name;
+  std::vector<std::string> words;
+  for (std::string& line : SplitLines(bytes))
+    if (!line.empty()) words.push_back(std::move(line));
+  EXPECT_FALSE(words.empty()) << name;
+  return words;
+}
+
 TEST_F(DeliveredDic, AsksWhereTheYeSpellingIsAWordOfItsOwn) {
-  const char* const asked[] = {"всё", "нёбо",        "осёл",   "берёт",   "лёт",
-                               "чём", "слёз",        "мёл",    "сёл",     "падёж",
-                               "нём", "совершённый", "узнаём", "признаём"};
-  const char* const notAsked[] = {"ещё",    "её",     "ёлка",  "объём", "чёрный",
-                                  "жёлтый", "идёт",   "приём", "счёт",  "четырёх",
-                                  "трёх",   "вперёд", "шёл",   "нашёл", "днём"};
-  for (const char* word : asked) {
-    const int i = Find(word);
-    ASSERT_GE(i, 0) << word;
-    EXPECT_EQ(dic_->ZuvWords[i], word);
-    EXPECT_EQ(dic_->WordAsk[i], 1) << word;
-  }
-  for (const char* word : notAsked) {
-    const int i = Find(word);
-    ASSERT_GE(i, 0) << word;
-    EXPECT_EQ(dic_->ZuvWords[i], word);
-    EXPECT_EQ(dic_->WordAsk[i], 0) << word;
+  for (const auto& [list, ask] :
+       {std::pair{"delivered-asked.txt", 1}, std::pair{"delivered-not-asked.txt", 0}}) {
+    for (const std::string& word : WordList(list)) {
+      const int i = Find(word);
+      ASSERT_GE(i, 0) << word;
+      EXPECT_EQ(dic_->ZuvWords[i], word);
+      EXPECT_EQ(dic_->WordAsk[i], ask) << word;
+    }
   }
 }
 
 TEST_F(DeliveredDic, LeavesOutFormsThatAreNoWords) {
-  for (const char* word : {"решёна", "чёлна", "размётка"})
+  for (const std::string& word : WordList("delivered-no-words.txt"))
     EXPECT_EQ(Find(word), -1) << word;
 }
 

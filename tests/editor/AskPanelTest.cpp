@@ -1,11 +1,14 @@
 // The docked question panel on its own: layout arithmetic, its waiting and asking looks,
 // every way to answer in the nested wait, and the hot keys edited by a right click.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdlib>
 
 #include "core/LetterChoice.h"
 #include "editor/AskForm.h"
+#include "editor/shared/AnswerHotKeys.h"
 #include "platform/Keys.h"
 #include "platform/QtFormat.h"
 #include "tests/editor/AskPanelFixture.h"
@@ -15,30 +18,45 @@ namespace {
 
 class AskPanelTest : public AskPanelFixture {
  protected:
-  // Every horizontal position follows from the three wide captions and the title.
+  // What the layout must give, whatever the font: the three wide answers as wide as the
+  // widest caption needs with 20 pixels on each side, the narrow ones beside them 10 pixels
+  // off; the bevel around the buttons and the title, 10 pixels beyond the wider of them and
+  // centred in the panel, with the buttons and the title centred in it; the hatched parts
+  // filling the rest of the panel without overlapping the bevel.
   void ExpectLayout() const {
     TAskPanel& p = *panel;
-    int w = 0;
-    for (QPushButton* b : {p.bUndo, p.bYe, p.bZuv})
-      w = std::max(w, p.SampleTextWidth(Text(b)));
-    w += 40;
-    for (QPushButton* b : {p.bYe, p.bZuv, p.bUndo})
-      EXPECT_EQ(b->width(), w);
-    const int bevel = std::max(w + 85 + 10, p.lCaption->width()) + 20;
-    EXPECT_EQ(p.AskBevel->width(), bevel);
-    const int bevelLeft = (p.width() - bevel) / 2;
-    EXPECT_EQ(p.AskBevel->x(), bevelLeft);
-    EXPECT_EQ(p.lCaption->x(), (bevel - p.lCaption->width()) / 2 + bevelLeft);
-    const int left = (bevel - w - 10 - 85) / 2 + bevelLeft;
-    for (auto [wide, right] :
-         {std::pair{p.bYe, p.bYeAll}, {p.bZuv, p.bZuvAll}, {p.bUndo, p.bCancel}}) {
-      EXPECT_EQ(wide->x(), left);
-      EXPECT_EQ(right->x(), left + w + 10);
-      EXPECT_EQ(right->width(), 85);
+    auto captionWidth = [](const QPushButton* b) {
+      return QFontMetrics(b->font()).horizontalAdvance(WithoutAccelMarks(b->text()));
+    };
+    auto centredIn = [](int left, int width, int outerLeft, int outerWidth) {
+      const int before = left - outerLeft;
+      const int after = outerLeft + outerWidth - (left + width);
+      return before >= 0 && after >= 0 && std::abs(before - after) <= 1;
+    };
+    const int wide = p.bYe->width();
+    int widestCaption = 0;
+    for (QPushButton* b : {p.bYe, p.bZuv, p.bUndo}) {
+      EXPECT_EQ(b->width(), wide);
+      EXPECT_EQ(b->x(), p.bYe->x());
+      widestCaption = std::max(widestCaption, captionWidth(b));
     }
-    EXPECT_EQ(p.AskLeftRect->width(), bevelLeft);
-    EXPECT_EQ(p.AskRightRect->x(), bevelLeft + bevel);
-    EXPECT_EQ(p.AskRightRect->width(), p.width() - (bevelLeft + bevel) + 1);
+    EXPECT_EQ(wide, widestCaption + 40);
+    for (auto [w, right] :
+         {std::pair{p.bYe, p.bYeAll}, {p.bZuv, p.bZuvAll}, {p.bUndo, p.bCancel}}) {
+      EXPECT_EQ(right->width(), 85);
+      EXPECT_EQ(right->x(), w->x() + w->width() + 10);
+    }
+    const QRect bevel = p.AskBevel->geometry();
+    const int buttonsLeft = p.bYe->x();
+    const int buttonsWidth = p.bYeAll->x() + p.bYeAll->width() - buttonsLeft;
+    EXPECT_TRUE(centredIn(bevel.x(), bevel.width(), 0, p.width()));
+    EXPECT_TRUE(centredIn(buttonsLeft, buttonsWidth, bevel.x(), bevel.width()));
+    EXPECT_TRUE(centredIn(p.lCaption->x(), p.lCaption->width(), bevel.x(), bevel.width()));
+    EXPECT_EQ(bevel.width(), std::max(buttonsWidth, p.lCaption->width()) + 20);
+    EXPECT_EQ(p.AskLeftRect->x(), 0);
+    EXPECT_EQ(p.AskLeftRect->width(), bevel.x());
+    EXPECT_EQ(p.AskRightRect->x(), bevel.x() + bevel.width());
+    EXPECT_GE(p.AskRightRect->x() + p.AskRightRect->width(), p.width());
     EXPECT_EQ(p.AskColorRect->width(), p.width());
   }
 };
