@@ -19,6 +19,10 @@ for mb in 2 5 10 20; do
     --truth "$work/truth$mb.txt" --out "$work/text$mb.txt"
 done
 
+echo "== quality on the catalogue text"
+xz -dc "$top/bench/data/catalogues-ru.txt.xz" >"$work/catalogues-ru.txt"
+"$bin/zuv-bench" score --dict "$dict" --truth "$work/catalogues-ru.txt"
+
 echo "== dictionary load"
 "$bin/zuv-bench" load --dict "$dict" --runs 11 | tail -1
 

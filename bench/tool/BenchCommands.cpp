@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "bench/tool/BenchCompact.h"
 #include "bench/tool/BenchHost.h"
 #include "bench/tool/BenchMeasure.h"
+#include "bench/tool/BenchScore.h"
 #include "bench/tool/BenchText.h"
 #include "core/CombiDicLoader.h"
 #include "core/DicFile.h"
@@ -176,6 +178,54 @@ void SetBenchOptions(bool combi, bool answers) {
   EngineOptions.CheckZuv1 = false;
   EngineOptions.CombiWords1 = combi;
   EngineOptions.NoVarOnly1 = !answers;
+}
+
+// The words of a score's list, most frequent first (ties in dictionary order of the bytes).
+void PrintScoreWords(const char* pass, const char* what, const std::map<std::string, int>& words,
+                     long long count) {
+  std::vector<std::pair<std::string, int>> sorted(words.begin(), words.end());
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  if (static_cast<long long>(sorted.size()) > count) sorted.resize(static_cast<size_t>(count));
+  for (const auto& [word, times] : sorted)
+    std::printf("%s %s: %s %d\n", pass, what, ToQString(word).toUtf8().constData(), times);
+}
+
+// One pass over the е-text of the true text on the in-memory pane, with a freshly loaded
+// dictionary: sure-only, or with every question answered from the true text.
+bool ScorePass(const TBenchArgs& args, const std::string& truth, bool answered, int words,
+               long long details) {
+  TLoadHost loadHost;
+  TDic dic;
+  if (!LoadDictionary(args.Get("dict"), dic, loadHost)) return false;
+  TCombiWordsDic combi;
+  if (args.Has("combi")) {
+    std::string file = args.Get("combi");
+    ReadCombiDic(combi, file, loadHost);
+    if (file.empty() || combi.Count() == 0) {
+      PrintProblem("no combinations loaded from " + args.Get("combi"));
+      return false;
+    }
+  }
+  SetBenchOptions(args.Has("combi"), answered);
+  TMemoryPane pane;
+  pane.SetText(ZuvToYe(truth));
+  TBenchHost host(pane, answered ? std::string_view(truth) : std::string_view());
+  TZuvEngine engine(pane, host, dic, combi);
+  engine.ScanText(0, 1);
+  for (const std::string& error : host.Errors)
+    PrintProblem(error);
+  const TZuvScore score = ScoreAgainstTruth(pane.Text(), truth);
+  const char* pass = answered ? "answered" : "sure";
+  std::printf(
+      "pass=%s words=%d true_yo=%lld right=%lld wrong=%lld missed=%lld precision=%.4f "
+      "recall=%.4f questions=%d questions_per_1000_words=%.2f\n",
+      pass, words, score.TrueZuv, score.Right, score.Wrong, score.Missed, score.Precision(),
+      score.Recall(), host.Questions, words > 0 ? host.Questions * 1000.0 / words : 0.0);
+  PrintScoreWords(pass, "wrong", score.WrongWords, details);
+  PrintScoreWords(pass, "missed", score.MissedWords, details);
+  std::fflush(stdout);
+  return true;
 }
 
 }  // namespace
@@ -392,6 +442,21 @@ int RunTextCommand(const TBenchArgs& args) {
   if (!WriteBytes(args.Get("truth"), truth) || !WriteBytes(args.Get("out"), ZuvToYe(truth)))
     return 1;
   std::printf("bytes=%zu words=%d\n", truth.size(), CountWords(truth));
+  return 0;
+}
+
+int RunScoreCommand(const TBenchArgs& args) {
+  if (!Require(args, {"dict", "truth"})) return 2;
+  long long details = 0;
+  if (args.Has("details") && !ParseCount(args.Get("details"), 0, 1000000, details)) {
+    PrintProblem("--details takes a whole number from 0");
+    return 2;
+  }
+  std::string truth, lineEnd;
+  if (!ReadPaneText(args.Get("truth"), truth, lineEnd)) return 1;
+  const int words = CountWords(truth);
+  for (const bool answered : {false, true})
+    if (!ScorePass(args, truth, answered, words, details)) return 1;
   return 0;
 }
 

@@ -18,5 +18,8 @@ int RunTextCommand(const TBenchArgs& args);
 int RunFindCommand(const TBenchArgs& args, int& argc, char** argv);
 // forms: the word-form rules of a rule file that fit a word, each with the forms it gives.
 int RunFormsCommand(const TBenchArgs& args);
+// score: precision, recall and questions of the sure-only pass and of the pass answered from
+// the true text, both over the true text with every ё written as е.
+int RunScoreCommand(const TBenchArgs& args);
 
 }  // namespace zuv

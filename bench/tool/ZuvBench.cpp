@@ -18,13 +18,15 @@ constexpr const char* kUsage =
     "  zuv-bench text --dict FILE --mb N [--seed S] [--dict-percent P] --truth FILE\n"
     "                 --out FILE\n"
     "  zuv-bench find --text FILE --find TEXT [--mode plain|regexp] [--runs N]\n"
-    "  zuv-bench forms --rules FILE --word WORD\n";
+    "  zuv-bench forms --rules FILE --word WORD\n"
+    "  zuv-bench score --dict FILE --truth FILE [--combi FILE] [--details N]\n";
 
 const std::vector<std::string> kRestoreOptions = {"dict", "text", "combi",        "pane",
                                                   "out",  "runs", "answers-from", "program"};
 const std::vector<std::string> kLoadOptions = {"dict", "runs"};
 const std::vector<std::string> kDicEditOptions = {"dict", "lines", "runs"};
 const std::vector<std::string> kFindOptions = {"text", "find", "mode", "runs"};
+const std::vector<std::string> kScoreOptions = {"dict", "truth", "combi", "details"};
 const std::vector<std::string> kTextOptions = {"dict",         "mb",    "seed",
                                                "dict-percent", "truth", "out"};
 const std::vector<std::string> kFormsOptions = {"rules", "word"};
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
                                             : command == "dicedit" ? &kDicEditOptions
                                             : command == "find"    ? &kFindOptions
                                             : command == "forms"   ? &kFormsOptions
+                                            : command == "score"   ? &kScoreOptions
                                                                    : nullptr;
   zuv::TBenchArgs parsed;
   std::string error = args.empty() ? "no command given" : "unknown command " + command;
@@ -53,5 +56,6 @@ int main(int argc, char** argv) {
   if (command == "dicedit") return zuv::RunDicEditCommand(parsed, argc, argv);
   if (command == "find") return zuv::RunFindCommand(parsed, argc, argv);
   if (command == "forms") return zuv::RunFormsCommand(parsed);
+  if (command == "score") return zuv::RunScoreCommand(parsed);
   return zuv::RunTextCommand(parsed);
 }

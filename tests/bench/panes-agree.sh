@@ -23,3 +23,12 @@ grep -q '^truth: differing_letters=0 differing_words=0$' <<<"$result" || {
   exit 1
 }
 cmp "$work/answered.txt" "$work/truth.txt"
+
+# The scorer on the same true text: the sure-only pass writes only what the true text has, and
+# the answered pass restores every ё.
+score="$("$bench" score --dict "$dict" --truth "$work/truth.txt" --combi "$combi")"
+grep -q '^pass=sure .* wrong=0 .* precision=1.0000 ' <<<"$score" &&
+  grep -q '^pass=answered .* wrong=0 missed=0 precision=1.0000 recall=1.0000 ' <<<"$score" || {
+  echo "$score" >&2
+  exit 1
+}
