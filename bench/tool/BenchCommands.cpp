@@ -82,6 +82,21 @@ bool LoadDictionary(const std::string& name, TDic& dic, TLoadHost& host) {
   return true;
 }
 
+// The main dictionary of --dict and, with --combi, the combinations; false when either could
+// not be read or holds nothing.
+bool LoadDictionaries(const TBenchArgs& args, TDic& dic, TCombiWordsDic& combi) {
+  TLoadHost host;
+  if (!LoadDictionary(args.Get("dict"), dic, host)) return false;
+  if (!args.Has("combi")) return true;
+  std::string file = args.Get("combi");
+  ReadCombiDic(combi, file, host);
+  if (file.empty() || combi.Count() == 0) {
+    PrintProblem("no combinations loaded from " + args.Get("combi"));
+    return false;
+  }
+  return true;
+}
+
 // A text file as the pane holds it (CR LF breaks), and the line end the file itself uses.
 bool ReadPaneText(const std::string& name, std::string& text, std::string& lineEnd) {
   std::string bytes;
@@ -195,18 +210,9 @@ void PrintScoreWords(const char* pass, const char* what, const std::map<std::str
 // dictionary: sure-only, or with every question answered from the true text.
 bool ScorePass(const TBenchArgs& args, const std::string& truth, bool answered, int words,
                long long details) {
-  TLoadHost loadHost;
   TDic dic;
-  if (!LoadDictionary(args.Get("dict"), dic, loadHost)) return false;
   TCombiWordsDic combi;
-  if (args.Has("combi")) {
-    std::string file = args.Get("combi");
-    ReadCombiDic(combi, file, loadHost);
-    if (file.empty() || combi.Count() == 0) {
-      PrintProblem("no combinations loaded from " + args.Get("combi"));
-      return false;
-    }
-  }
+  if (!LoadDictionaries(args, dic, combi)) return false;
   SetBenchOptions(args.Has("combi"), answered);
   TMemoryPane pane;
   pane.SetText(ZuvToYe(truth));
@@ -244,18 +250,9 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
     return 2;
   }
 
-  TLoadHost loadHost;
   TDic dic;
-  if (!LoadDictionary(args.Get("dict"), dic, loadHost)) return 1;
   TCombiWordsDic combi;
-  if (args.Has("combi")) {
-    std::string file = args.Get("combi");
-    ReadCombiDic(combi, file, loadHost);
-    if (file.empty() || combi.Count() == 0) {
-      PrintProblem("no combinations loaded from " + args.Get("combi"));
-      return 1;
-    }
-  }
+  if (!LoadDictionaries(args, dic, combi)) return 1;
   // The text is read again for every run and dropped once it is in the pane, as the main
   // window holds no copy of it: the peak memory is the pane's.
   std::string text, lineEnd;
