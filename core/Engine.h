@@ -13,6 +13,7 @@
 #include "core/Dic.h"
 #include "core/EditorPane.h"
 #include "core/EngineHost.h"
+#include "core/RuleIndex.h"
 #include "core/TestScript.h"
 #include "core/WordBuffer.h"
 #include "core/WordFormIndex.h"
@@ -120,6 +121,7 @@ class TZuvEngine {
   bool combiLogFailed_ = false;
   TWordFormIndex dicIndex_;
   TWordFormIndex combiIndex_;
+  TRuleIndex ruleIndex_;
   bool indexed_ = false;
 };
 

@@ -20,7 +20,8 @@ TLookupResult TZuvEngine::LookupWord(std::string_view key) {
       found.Ask = dic_.WordAsk[i] != 0;
       found.Choice = found.Ask ? int{dic_.WordAnswer[i]} : int{lcZuv};
     }
-  } else if (dic_.RuleCount() > 0) {  // without rules nothing fits: found stays empty
+  } else if (dic_.RuleCount() > 0 && (!indexed_ || ruleIndex_.MayFit(key))) {
+    // Without rules, or with none near the word, nothing fits: found stays empty.
     // A stem written with a capital fits only words that begin with one.
     const std::string firstKept = KeepFirstLowerRest(key);
     found = MatchRule(firstKept);
@@ -43,6 +44,7 @@ TLookupResult TZuvEngine::LookupWord(std::string_view key) {
 void TZuvEngine::SyncIndexes() {
   dicIndex_.Sync(dic_.YeWords);
   combiIndex_.Sync(combiDic_.YeTexts);
+  ruleIndex_.Sync(dic_.RuleBodies, dic_.RulePrefix, dic_.RuleSuffix);
   indexed_ = true;
 }
 
@@ -56,8 +58,9 @@ int TZuvEngine::FindCombiWordForm(std::string_view phrase) const {
 
 TLookupResult TZuvEngine::MatchRule(std::string_view key) const {
   TLookupResult found;
-  const int r =
-      zuv::MatchRule(dic_.RuleBodies, dic_.RulePrefix, dic_.RuleSuffix, key, found.Result);
+  const int r = indexed_ ? ruleIndex_.Match(key, found.Result)
+                         : zuv::MatchRule(dic_.RuleBodies, dic_.RulePrefix, dic_.RuleSuffix, key,
+                                          found.Result);
   if (r < 0) return found;  // Ask false, Choice lcYe, no result
   found.Index = r;
   found.Ask = dic_.RuleAsk[r] != 0;
