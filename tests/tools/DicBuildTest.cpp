@@ -1,6 +1,7 @@
 // The dictionary builder on a small source that has each pitfall of the real one: an
 // affix table that is a ё-table and an е-table in one, е-copies of ё-entries, homographs
-// that only a copy holds, two placements of ё under one key, abbreviations.
+// that only a copy holds, two placements of ё under one key, abbreviations, verbs whose
+// unlisted reflexive spells another verb's ё-form, and stems a rule must not be made of.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,12 +29,18 @@ constexpr char kAffixes[] =
     "SFX J Y 1\n"
     "SFX J   о     а           о\n"
     "SFX O Y 1\n"
-    "SFX O   ень   нем         ень\n";
+    "SFX O   ень   нем         ень\n"
+    "SFX V Y 1\n"
+    "SFX V   ть    ет          ать\n"
+    "SFX E Y 1\n"
+    "SFX E   ть    ет          еть\n";
 
 constexpr char kEntries[] =
     "решённый/S\nрешенный/S\nданный/S\nнести/M\nнёбо/J\nнебо/J\nёлка\nелка\n"
     "двухвёдерный\nдвухведёрный\nчетырёхвесельный\nчетырёхвёсельный\nАЁК\nАлёша\n"
-    "день/O\nднём\nразмётка\nразметка\nзагрёб\nЗагреб\n";
+    "день/O\nднём\nразмётка\nразметка\nзагрёб\nЗагреб\n"
+    "изменённый\nнеизменённый\nперегружённый\nперегруженная\n"
+    "узнать/V\nузнаётся\nсметь/E\nсмеётся\nмёд\nсёк\n";
 
 TZuvSource SmallSource() {
   TZuvSource source;
@@ -43,44 +50,67 @@ TZuvSource SmallSource() {
   source.Homographs = ReadWordList("# real words\nнебо  # нёбо\n");
   source.NotHomographs = ReadWordList("днем\n");
   source.NotWords = ReadWordList("размётка\n");
+  source.Abbreviations = ReadWordList("мед\nсек/-  # rare beside the abbreviation\n");
   return source;
 }
 
 TEST(DicBuild, WritesTheFormsOfTheZuvTableWithTheirQuestions) {
   TZuvFigures figures;
-  const std::vector<TZuvLine> lines = BuildZuvList(SmallSource(), figures);
+  const TZuvList list = BuildZuvList(SmallSource(), figures);
   std::string bytes, error;
-  ASSERT_TRUE(FormatZuvDat("# header\n#\n", lines, bytes, error)) << error;
+  ASSERT_TRUE(FormatZuvDat("# header\n#\n", list, bytes, error)) << error;
   EXPECT_EQ(bytes,
             "# header\r\n#\r\n"
-            "Алёша\r\n"             // a proper name keeps its capital
-            "двухведёрный\r\n"      // of two placements of ё the later one
-            "днём\r\n"              // днем is listed as a mere е-spelling
-            "ёлка\r\n"              // елка is a copy
-            "загрёб?\r\n"           // Загреб at the start of a sentence
-            "нёба?\r\n"             // the homograph небо brings its forms
-            "нёбо?\r\n"             //
-            "несём\r\n"             // no несем: the е-twin rule is left out
-            "решённый\r\n"          // no решёна; решена is a form without ё
-            "четырёхвёсельный\r\n"  // the form with more ё
-  );
-  EXPECT_EQ(figures.Entries, 20);
+            "Алёша\r\n"          // a proper name keeps its capital
+            "двухведёрный\r\n"   // of two placements of ё the later one
+            "днём\r\n"           // днем is listed as a mere е-spelling
+            "ёлка\r\n"           // елка is a copy
+            "загрёб?\r\n"        // Загреб at the start of a sentence
+            "изменённый\r\n"     //
+            "мёд?\r\n"           // мед. (медицинский)
+            "нёба?\r\n"          // the homograph небо brings its forms
+            "нёбо?\r\n"          //
+            "неизменённый\r\n"   //
+            "несём\r\n"          // no несем: the е-twin rule is left out
+            "перегружённый\r\n"  //
+            "решённый\r\n"       // no решёна; решена is a form without ё
+            "смеётся\r\n"        // смеет is no perfective of a pair: no смеется
+            "узнаётся?\r\n"  // узнается, of узнаться that Russian makes of узнать
+            "четырёхвёсельный\r\n"  // the form with more ё; no сёк, for сек.
+            "# Правила: основа с «ё»; «*» перед ней: впереди могут стоять буквы, после неё: за "
+            "ней.\r\n"
+            "*четырёхвёсельн*\r\n"  // longer stems first
+            "*двухведёрн*\r\n"  // no *перегружённ*: перегруженная; no *неизменённ*:
+            "*изменённ*\r\n"  //   *изменённ* writes it already
+            "четырёх*\r\n"    //
+            "*решённ*\r\n"    //
+            "трёх*\r\n");
+  EXPECT_EQ(figures.Entries, 30);
   EXPECT_EQ(figures.YeTableRules, 2);
   EXPECT_EQ(figures.CopyEntries, 4);  // решенный, небо, елка, разметка
   EXPECT_EQ(figures.Abbreviations, 1);
   EXPECT_EQ(figures.TwoPlacements, 2);
-  EXPECT_EQ(figures.Forms, 10);
-  EXPECT_EQ(figures.Asked, 3);
+  EXPECT_EQ(figures.Forms, 16);
+  EXPECT_EQ(figures.Asked, 5);
+  EXPECT_EQ(figures.AskedAsVerbPair, 1);
+  EXPECT_EQ(figures.AskedAsAbbreviation, 1);
+  EXPECT_EQ(figures.LeftOutAsAbbreviation, 1);
+  EXPECT_EQ(figures.RuleCandidates, 8);
+  EXPECT_EQ(figures.RulesFittingYeWords, 1);
+  EXPECT_EQ(figures.RulesCovered, 1);
+  EXPECT_EQ(figures.Rules, 6);
 }
 
 TEST(DicBuild, RefusesWhatWouldNotLoadCleanly) {
   std::string bytes, error;
   EXPECT_FALSE(FormatZuvDat("not a comment\n", {}, bytes, error));
-  EXPECT_FALSE(FormatZuvDat("", {{"ёж", false}, {"ёж", true}}, bytes, error));  // equal keys
-  EXPECT_FALSE(FormatZuvDat("", {{"ёлка", false}, {"ёж", false}}, bytes, error));
-  EXPECT_FALSE(FormatZuvDat("", {{"еж", false}}, bytes, error));     // no ё
-  EXPECT_FALSE(FormatZuvDat("", {{"ёж-ка", false}}, bytes, error));  // not letters only
-  EXPECT_TRUE(FormatZuvDat("", {{"Ёж", false}, {"ёж", true}}, bytes, error)) << error;
+  EXPECT_FALSE(FormatZuvDat("", {{{"ёж", false}, {"ёж", true}}, {}}, bytes, error));  // equal
+  EXPECT_FALSE(FormatZuvDat("", {{{"ёлка", false}, {"ёж", false}}, {}}, bytes, error));
+  EXPECT_FALSE(FormatZuvDat("", {{{"еж", false}}, {}}, bytes, error));          // no ё
+  EXPECT_FALSE(FormatZuvDat("", {{{"ёж-ка", false}}, {}}, bytes, error));       // not letters only
+  EXPECT_FALSE(FormatZuvDat("", {{}, {{"трех", false, true}}}, bytes, error));  // rule: no ё
+  EXPECT_FALSE(FormatZuvDat("", {{}, {{"тр*ёх", false, true}}}, bytes, error));
+  EXPECT_TRUE(FormatZuvDat("", {{{"Ёж", false}, {"ёж", true}}, {}}, bytes, error)) << error;
   EXPECT_EQ(bytes, "Ёж\r\nёж?\r\n");
 }
 

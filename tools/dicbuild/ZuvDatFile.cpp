@@ -6,7 +6,7 @@
 
 namespace zuv::dicbuild {
 
-bool FormatZuvDat(std::string_view header, const std::vector<TZuvLine>& lines, std::string& bytes,
+bool FormatZuvDat(std::string_view header, const TZuvList& list, std::string& bytes,
                   std::string& error) {
   bytes.clear();
   error.clear();
@@ -17,7 +17,7 @@ bool FormatZuvDat(std::string_view header, const std::vector<TZuvLine>& lines, s
   });
   if (!error.empty()) return false;
   std::string previousKey;
-  for (const TZuvLine& line : lines) {
+  for (const TZuvLine& line : list.Words) {
     if (!IsRussianWord(line.Word) || !HasZuv(line.Word)) {
       error = "not a Russian word with ё: " + line.Word;
       return false;
@@ -29,6 +29,16 @@ bool FormatZuvDat(std::string_view header, const std::vector<TZuvLine>& lines, s
     }
     previousKey = std::move(key);
     bytes += line.Word + (line.Ask ? "?\r\n" : "\r\n");
+  }
+  if (list.Rules.empty()) return true;
+  bytes +=
+      "# Правила: основа с «ё»; «*» перед ней: впереди могут стоять буквы, после неё: за ней.\r\n";
+  for (const TZuvRule& rule : list.Rules) {
+    if (!IsRussianWord(rule.Stem) || !HasZuv(rule.Stem)) {
+      error = "not a Russian stem with ё: " + rule.Stem;
+      return false;
+    }
+    bytes += (rule.Prefix ? "*" : "") + rule.Stem + (rule.Suffix ? "*\r\n" : "\r\n");
   }
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "core/DicOrder.h"
 #include "core/Letters.h"
+#include "core/RuleIndex.h"
 #include "tools/dicbuild/YeTableRules.h"
 
 namespace zuv::dicbuild {
@@ -55,9 +56,11 @@ class TZuvListMaker {
       notWords_.insert(w.Word);
     for (const TWordEntry& w : source.NotHomographs)
       notHomographs_.insert(w.Word);
+    for (const TWordEntry& w : source.Abbreviations)
+      (w.Flags == "-" ? leftOutAbbreviations_ : abbreviations_).insert(LowerCaseWord(w.Word));
   }
 
-  std::vector<TZuvLine> Make() {
+  TZuvList Make() {
     figures_.Entries = static_cast<int>(source_.Entries.size());
     FindCopies();
     for (const TWordEntry& entry : source_.Entries)
@@ -65,7 +68,13 @@ class TZuvListMaker {
     AddHomographs();
     for (const std::string& word : notHomographs_)
       yeWords_.erase(LowerCaseWord(word));
-    return Lines();
+    for (const std::string& word : yeWords_)
+      reflexives_.erase(word);
+    figures_.ReflexiveYeForms = static_cast<int>(reflexives_.size());
+    TZuvList list;
+    list.Words = Lines();
+    list.Rules = Rules();
+    return list;
   }
 
  private:
@@ -111,13 +120,39 @@ class TZuvListMaker {
     if (notWords_.count(entry.Word)) return;
     const bool isCopy = copies_.count(entry.Word) > 0;
     const bool isYeWord = !isCopy && !notHomographs_.count(entry.Word);
+    const bool isVerb = IsPairedPerfective(entry.Word);
     for (std::string& form : Expand(entry, nullptr)) {
       if (HasZuv(form)) {
         if (!notWords_.count(form)) TakeZuvForm(std::move(form));
       } else if (isYeWord) {
         // In an entry whose base has ё, a form without it is a correct form too (решена).
+        if (isVerb) AddReflexive(form);
         yeWords_.insert(LowerCaseWord(form));
       }
+    }
+  }
+
+  static bool EndsWith(std::string_view word, std::string_view end) {
+    return word.size() >= end.size() && word.substr(word.size() - end.size()) == end;
+  }
+
+  // A perfective in -дать, -знать, -стать has an imperfective in -давать, -знавать,
+  // -ставать whose present writes ё where the perfective's future writes е (узнает, узнаёт).
+  static bool IsPairedPerfective(std::string_view word) {
+    return EndsWith(word, "дать") || EndsWith(word, "знать") || EndsWith(word, "стать");
+  }
+
+  // Russian makes a reflexive of such a verb, and the source lists few of them: the future
+  // of that reflexive (распознается) is then the е-spelling of the imperfective's ё-form
+  // (распознаётся, of распознаваться).
+  void AddReflexive(const std::string& form) {
+    static const char* const kEndings[][2] = {
+        {"ет", "ется"}, {"ешь", "ешься"}, {"ем", "емся"}, {"ете", "етесь"}};
+    for (const auto& [end, reflexive] : kEndings) {
+      if (!EndsWith(form, end)) continue;
+      reflexives_.insert(
+          LowerCaseWord(form.substr(0, form.size() - std::string_view(end).size()) + reflexive));
+      return;
     }
   }
 
@@ -146,12 +181,27 @@ class TZuvListMaker {
 
   // Asked when the е-spelling is a word in any case: the lookup finds «загрёб» for «Загреб»
   // and «Стёпа» for «Степа» at the start of a sentence.
+  // An abbreviation asks where both readings are frequent; where the word is rare beside the
+  // abbreviation, its form is left out (neither asked nor written).
   std::vector<TZuvLine> Lines() {
     std::map<std::string, std::string, TWordsLess> ordered(zuvForms_.begin(), zuvForms_.end());
     std::vector<TZuvLine> lines;
     lines.reserve(ordered.size());
     for (auto& [key, form] : ordered) {
-      const bool ask = yeWords_.count(LowerCaseWord(key)) > 0;
+      const std::string lower = LowerCaseWord(key);
+      if (leftOutAbbreviations_.count(lower)) {
+        ++figures_.LeftOutAsAbbreviation;
+        continue;
+      }
+      bool ask = yeWords_.count(lower) > 0;
+      if (!ask && reflexives_.count(lower)) {
+        ask = true;
+        ++figures_.AskedAsVerbPair;
+      }
+      if (!ask && abbreviations_.count(lower)) {
+        ask = true;
+        ++figures_.AskedAsAbbreviation;
+      }
       figures_.Asked += ask;
       lines.push_back({std::move(form), ask});
     }
@@ -159,17 +209,110 @@ class TZuvListMaker {
     return lines;
   }
 
+  // Rules for what Russian builds freely: any prefix before the stem of a listed adjective or
+  // participle (неизменённый, переподключённые), and any letters after трёх and четырёх
+  // (трёхсимвольный). A rule that fits an е-word of the source is refused: it would write ё
+  // where that word has none.
+  std::vector<TZuvRule> Rules() {
+    std::set<std::string> stems;
+    for (const auto& [key, form] : zuvForms_) {
+      if (HasRussianUpper(std::string_view(form).substr(0, 1))) continue;  // names
+      if (!EndsWith(form, "ый") && !EndsWith(form, "ий")) continue;
+      std::string stem = form.substr(0, form.size() - 2);
+      if (stem.size() >= kMinRuleStem && HasZuv(stem)) stems.insert(std::move(stem));
+    }
+    std::vector<TZuvRule> candidates;
+    for (const std::string& stem : stems)
+      candidates.push_back({stem, true, true});
+    for (const char* stem : {"трёх", "четырёх"})
+      candidates.push_back({stem, false, true});
+    // Longer stems first: the first fitting rule decides, and the longer one knows more.
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const TZuvRule& a, const TZuvRule& b) {
+                       return a.Stem.size() != b.Stem.size() ? a.Stem.size() > b.Stem.size()
+                                                             : CompareWords(a.Stem, b.Stem) < 0;
+                     });
+    figures_.RuleCandidates = static_cast<int>(candidates.size());
+
+    TRuleIndex index = IndexOf(candidates);
+    std::vector<std::string> refusedBy(candidates.size());
+    auto refuse = [&](const std::string& word) {
+      index.ForEachFit(word, [&](int r) {
+        if (refusedBy[r].empty() || CompareWords(word, refusedBy[r]) < 0) refusedBy[r] = word;
+      });
+    };
+    for (const std::string& word : yeWords_)
+      refuse(word);
+    for (const std::string& word : reflexives_)
+      refuse(word);
+    for (const std::string& word : abbreviations_)
+      refuse(word);
+    for (const std::string& word : leftOutAbbreviations_)
+      refuse(word);
+    std::vector<TZuvRule> accepted;
+    for (size_t r = 0; r < candidates.size(); ++r) {
+      if (refusedBy[r].empty()) {
+        accepted.push_back(candidates[r]);
+        continue;
+      }
+      ++figures_.RulesFittingYeWords;
+      if (figures_.RefusedExamples.size() < kRefusedExamples)
+        figures_.RefusedExamples.push_back(candidates[r].Stem + ": " + refusedBy[r]);
+    }
+
+    // A stem that holds a shorter accepted one which writes the very same ё adds nothing
+    // (несохранённ beside сохранённ).
+    index = IndexOf(accepted);
+    std::vector<TZuvRule> rules;
+    for (const TZuvRule& rule : accepted) {
+      bool covered = false;
+      const std::string key = ZuvToYe(rule.Stem);
+      index.ForEachFit(key, [&](int r) {
+        const TZuvRule& other = accepted[r];
+        if (other.Stem == rule.Stem || !other.Prefix || !other.Suffix) return;
+        std::string result;
+        IndexOf({other}).Match(key, result);
+        covered = covered || result == rule.Stem;
+      });
+      if (covered) {
+        ++figures_.RulesCovered;
+      } else {
+        rules.push_back(rule);
+      }
+    }
+    figures_.Rules = static_cast<int>(rules.size());
+    return rules;
+  }
+
+  static TRuleIndex IndexOf(const std::vector<TZuvRule>& rules) {
+    TStringVector bodies, prefix, suffix;
+    for (const TZuvRule& rule : rules) {
+      bodies.push_back(rule.Stem);
+      prefix.push_back(rule.Prefix ? "*" : "");
+      suffix.push_back(rule.Suffix ? "*" : "");
+    }
+    TRuleIndex index;
+    index.Sync(bodies, prefix, suffix);
+    return index;
+  }
+
+  // Shorter stems fit too many words the source does not know.
+  static constexpr size_t kMinRuleStem = 6;
+  static constexpr size_t kRefusedExamples = 12;
+
   const TZuvSource& source_;
   TZuvFigures& figures_;
   TRuleMask yeOnly_;
   std::unordered_set<std::string> notWords_, notHomographs_, copies_;
-  std::unordered_set<std::string> yeWords_;                // lower case
+  std::unordered_set<std::string> abbreviations_, leftOutAbbreviations_;  // lower case
+  std::unordered_set<std::string> yeWords_;                               // lower case
+  std::unordered_set<std::string> reflexives_;             // lower case, not in yeWords_
   std::unordered_map<std::string, std::string> zuvForms_;  // key -> form
 };
 
 }  // namespace
 
-std::vector<TZuvLine> BuildZuvList(const TZuvSource& source, TZuvFigures& figures) {
+TZuvList BuildZuvList(const TZuvSource& source, TZuvFigures& figures) {
   figures = {};
   return TZuvListMaker(source, figures).Make();
 }

@@ -16,8 +16,9 @@
 
 namespace {
 
-const char* const kOptions[] = {"--affix",     "--words",  "--homographs", "--not-homographs",
-                                "--not-words", "--header", "--output"};
+const char* const kOptions[] = {"--affix",          "--words",     "--homographs",
+                                "--not-homographs", "--not-words", "--abbreviations",
+                                "--header",         "--output"};
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "zuv-dicbuild: %s\n", message.c_str());
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
         i + 1 == argc)
       return Fail(
           "usage: zuv-dicbuild --affix F --words F --homographs F --not-homographs F "
-          "--not-words F --header F --output F");
+          "--not-words F --abbreviations F --header F --output F");
     files[option] = argv[i + 1];
   }
   std::map<std::string, std::string> text;
@@ -52,11 +53,12 @@ int main(int argc, char** argv) {
   source.Homographs = ReadWordList(text["--homographs"]);
   source.NotHomographs = ReadWordList(text["--not-homographs"]);
   source.NotWords = ReadWordList(text["--not-words"]);
+  source.Abbreviations = ReadWordList(text["--abbreviations"]);
 
   TZuvFigures figures;
-  const std::vector<TZuvLine> lines = BuildZuvList(source, figures);
+  const TZuvList list = BuildZuvList(source, figures);
   std::string bytes;
-  if (!FormatZuvDat(text["--header"], lines, bytes, error)) return Fail(error);
+  if (!FormatZuvDat(text["--header"], list, bytes, error)) return Fail(error);
   std::ofstream out(files["--output"], std::ios::binary | std::ios::trunc);
   if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush())
     return Fail("cannot write " + files["--output"]);
@@ -66,5 +68,17 @@ int main(int argc, char** argv) {
       "yo-forms %d, of them asked %d; forms dropped for another placement of yo %d\n",
       figures.Entries, figures.CopyEntries, figures.Abbreviations, figures.YeTableRules,
       figures.Forms, figures.Asked, figures.TwoPlacements);
+  std::printf(
+      "asked as the e-spelling of a reflexive the source does not list %d (such e-forms %d), "
+      "as an abbreviation %d;\n"
+      "yo-forms left out as the e-spelling is an abbreviation %d;\n"
+      "rules: candidates %d, made %d, refused for fitting a ye-word %d, left out as covered by "
+      "a shorter rule %d\n",
+      figures.AskedAsVerbPair, figures.ReflexiveYeForms, figures.AskedAsAbbreviation,
+      figures.LeftOutAsAbbreviation, figures.RuleCandidates, figures.Rules,
+      figures.RulesFittingYeWords, figures.RulesCovered);
+  // Windows-1251, as the lists (tools/build-dictionary.sh turns it into UTF-8).
+  for (const std::string& example : figures.RefusedExamples)
+    std::printf("  refused %s\n", example.c_str());
   return 0;
 }
