@@ -59,8 +59,14 @@ TEST(DicBuild, WritesTheFormsOfTheZuvTableWithTheirQuestions) {
   const TZuvList list = BuildZuvList(SmallSource(), figures);
   std::string bytes, error;
   ASSERT_TRUE(FormatZuvDat("# header\n#\n", list, bytes, error)) << error;
+  // The rules stand among the words in the dictionary editor's order: no *перегружённ*
+  // (перегруженная is a word), no *неизменённ* (*изменённ* writes it already).
   EXPECT_EQ(bytes,
             "# header\r\n#\r\n"
+            "*двухведёрн*\r\n"
+            "*изменённ*\r\n"
+            "*решённ*\r\n"
+            "*четырёхвёсельн*\r\n"
             "Алёша\r\n"          // a proper name keeps its capital
             "двухведёрный\r\n"   // of two placements of ё the later one
             "днём\r\n"           // днем is listed as a mere е-spelling
@@ -75,16 +81,11 @@ TEST(DicBuild, WritesTheFormsOfTheZuvTableWithTheirQuestions) {
             "перегружённый\r\n"  //
             "решённый\r\n"       // no решёна; решена is a form without ё
             "смеётся\r\n"        // смеет is no perfective of a pair: no смеется
+            "трёх*\r\n"          //
             "узнаётся?\r\n"  // узнается, of узнаться that Russian makes of узнать
+            "четырёх*\r\n"          //
             "четырёхвёсельный\r\n"  // the form with more ё; no сёк, for сек.
-            "# Правила: основа с «ё»; «*» перед ней: впереди могут стоять буквы, после неё: за "
-            "ней.\r\n"
-            "*четырёхвёсельн*\r\n"  // longer stems first
-            "*двухведёрн*\r\n"  // no *перегружённ*: перегруженная; no *неизменённ*:
-            "*изменённ*\r\n"  //   *изменённ* writes it already
-            "четырёх*\r\n"    //
-            "*решённ*\r\n"    //
-            "трёх*\r\n");
+  );
   EXPECT_EQ(figures.Entries, 30);
   EXPECT_EQ(figures.YeTableRules, 2);
   EXPECT_EQ(figures.CopyEntries, 4);  // решенный, небо, елка, разметка

@@ -1,5 +1,7 @@
 #include "tools/dicbuild/ZuvDatFile.h"
 
+#include <algorithm>
+
 #include "core/DicFile.h"
 #include "core/DicOrder.h"
 #include "core/Letters.h"
@@ -16,6 +18,7 @@ bool FormatZuvDat(std::string_view header, const TZuvList& list, std::string& by
     bytes.append(line).append("\r\n");
   });
   if (!error.empty()) return false;
+  std::vector<std::string> wordLines, ruleLines;
   std::string previousKey;
   for (const TZuvLine& line : list.Words) {
     if (!IsRussianWord(line.Word) || !HasZuv(line.Word)) {
@@ -28,19 +31,37 @@ bool FormatZuvDat(std::string_view header, const TZuvList& list, std::string& by
       return false;
     }
     previousKey = std::move(key);
-    bytes += line.Word + (line.Ask ? "?\r\n" : "\r\n");
+    wordLines.push_back(line.Word + (line.Ask ? "?" : ""));
   }
-  if (list.Rules.empty()) return true;
-  bytes +=
-      "# Правила: основа с «ё»; «*» перед ней: впереди могут стоять буквы, после неё: за ней.\r\n";
   for (const TZuvRule& rule : list.Rules) {
     if (!IsRussianWord(rule.Stem) || !HasZuv(rule.Stem)) {
       error = "not a Russian stem with ё: " + rule.Stem;
       return false;
     }
-    bytes += (rule.Prefix ? "*" : "") + rule.Stem + (rule.Suffix ? "*\r\n" : "\r\n");
+    ruleLines.push_back((rule.Prefix ? "*" : "") + rule.Stem + (rule.Suffix ? "*" : ""));
   }
-  return true;
+  // The rules stand among the words in the order the dictionary editor keeps and checks; that
+  // order is also the order the engine tries them in.
+  std::sort(ruleLines.begin(), ruleLines.end(), [](const std::string& a, const std::string& b) {
+    const int c = CompareDicEntries(a, b);
+    return c != 0 ? c < 0 : a < b;
+  });
+  const std::string* previous = nullptr;
+  auto append = [&](const std::string& line) {
+    if (previous && CompareDicEntries(line, *previous) < 0 && error.empty())
+      error = "order of the dictionary editor broken by " + line;
+    bytes += line + "\r\n";
+    previous = &line;
+  };
+  size_t r = 0;
+  for (const std::string& word : wordLines) {
+    for (; r < ruleLines.size() && CompareDicEntries(ruleLines[r], word) <= 0; ++r)
+      append(ruleLines[r]);
+    append(word);
+  }
+  for (; r < ruleLines.size(); ++r)
+    append(ruleLines[r]);
+  return error.empty();
 }
 
 }  // namespace zuv::dicbuild

@@ -226,7 +226,7 @@ class TZuvListMaker {
       candidates.push_back({stem, true, true});
     for (const char* stem : {"трёх", "четырёх"})
       candidates.push_back({stem, false, true});
-    // Longer stems first: the first fitting rule decides, and the longer one knows more.
+    // Longer stems first, so that the examples of refused ones are the telling ones.
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const TZuvRule& a, const TZuvRule& b) {
                        return a.Stem.size() != b.Stem.size() ? a.Stem.size() > b.Stem.size()

@@ -38,7 +38,7 @@ struct TZuvRule {
 
 struct TZuvList {
   std::vector<TZuvLine> Words;  // in dictionary order of their keys, no two keys equal
-  std::vector<TZuvRule> Rules;  // in the order they are to be tried
+  std::vector<TZuvRule> Rules;
 };
 
 struct TZuvFigures {
