@@ -51,6 +51,7 @@ void TCompactEngine::ScanLines(int startLine, int startColumn) {
   host_.ShowEditorBusy();
   // The keys never change while the program runs; the index checks that they have not.
   index_.Sync(dic_.YeWords, FindExactKey);
+  ruleIndex_.Sync(dic_.RuleBodies, dic_.RulePrefix, dic_.RuleSuffix);
   indexed_ = true;
   NewZuvCount = NewYeCount = AskedZuvCount = RuleZuvCount = 0;
   ShowRunCounts();
@@ -189,7 +190,10 @@ void TCompactEngine::LookupWordOrRule(const std::string& word, std::string& form
     return;
   }
   RuleUsed = true;
-  FoundIndex = zuv::MatchRule(dic_.RuleBodies, dic_.RulePrefix, dic_.RuleSuffix, word, form);
+  if (!indexed_)
+    FoundIndex = zuv::MatchRule(dic_.RuleBodies, dic_.RulePrefix, dic_.RuleSuffix, word, form);
+  else
+    FoundIndex = ruleIndex_.MayFit(word) ? ruleIndex_.Match(word, form) : -1;
   if (FoundIndex >= 0) {
     ask = dic_.RuleAsk[FoundIndex];
     state = ask != 0 ? dic_.RuleAnswer[FoundIndex] : int{zuv::lcZuv};

@@ -10,6 +10,7 @@
 #include "compact/CompactDic.h"
 #include "core/EditorPane.h"
 #include "core/LetterChoice.h"
+#include "core/RuleIndex.h"
 #include "core/WordFormIndex.h"
 
 namespace zuvmini {
@@ -104,6 +105,7 @@ class TCompactEngine {
   TCompactHost& host_;
   TCompactDic& dic_;
   zuv::TWordFormIndex index_;
+  zuv::TRuleIndex ruleIndex_;  // the delivered dictionary has thousands of rules
   bool indexed_ = false;
 };
 

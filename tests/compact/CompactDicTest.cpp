@@ -106,7 +106,7 @@ TEST_F(CompactDicTest, TheDeliveredDictionaryLoadsWithoutAnyBox) {
   PutFile("zuv.dat", zuv::FileBytes(ZUV_DATA_DIR "/zuv.dat"));
   Start();
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Status(), "Словарь: 66539 словоформ, 0 правил");
+  EXPECT_EQ(Status(), "Словарь: 66536 словоформ, 2062 правила");
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(CompactRunTest, ARealTextWithTheDeliveredDictionary) {
   PutFile("evening.txt", zuv::FileBytes(ZUV_TEST_DATA_DIR "/evening.txt"));
   Start({"evening.txt"});
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Status(), "Словарь: 66539 словоформ, 0 правил");
+  EXPECT_EQ(Status(), "Словарь: 66536 словоформ, 2062 правила");
   std::vector<TShownQuestion> shown;
   AnsweringQuestions(
       [&](TAskForm& ask) {
