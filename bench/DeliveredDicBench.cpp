@@ -17,6 +17,7 @@
 #include "core/EngineOptions.h"
 #include "core/Letters.h"
 #include "core/MemoryPane.h"
+#include "core/RuleIndex.h"
 #include "core/RuleMatch.h"
 #include "core/TestData.h"
 #include "core/WordFormIndex.h"
@@ -163,6 +164,25 @@ void BM_MatchRule(benchmark::State& state) {
   state.counters["rules"] = dic.RuleCount();
 }
 BENCHMARK(BM_MatchRule)->Arg(4)->Arg(100);
+
+// The delivered dictionary's own rules, as the engine searches them: the index's quick test,
+// then the search where the test lets a rule be near; the same keys as above.
+void BM_MatchRuleIndexDeliveredDic(benchmark::State& state) {
+  if (!NeedDic(state)) return;
+  const TDic& dic = *DeliveredDic();
+  TRuleIndex index;
+  index.Sync(dic.RuleBodies, dic.RulePrefix, dic.RuleSuffix);
+  const std::vector<std::string>& keys = CandidateKeys();
+  std::string result;
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(index.MayFit(keys[i]) ? index.Match(keys[i], result) : -1);
+    i = i + 1 < keys.size() ? i + 1 : 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["rules"] = dic.RuleCount();
+}
+BENCHMARK(BM_MatchRuleIndexDeliveredDic);
 
 // One pass as zuv-bench restore makes it: marking and fast scrolling on, no questions.
 void BM_PassDeliveredDic(benchmark::State& state) {
