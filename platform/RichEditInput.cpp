@@ -78,6 +78,13 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
 }
 
 void TRichEdit::keyPressEvent(QKeyEvent* e) {
+  // Alt with a character is a menu key in the system's control, never typing; Ctrl+Alt is
+  // AltGr on some keyboards and types.
+  const Qt::KeyboardModifiers altOrCtrl = e->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+  if (altOrCtrl == Qt::AltModifier && IsTypedCharacter(e->text())) {
+    e->ignore();
+    return;
+  }
   if (IsTypedCharacter(e->text())) {
     if (OnKeyPress) {
       char key = UnicodeToCp1251(e->text()[0].unicode());

@@ -86,6 +86,30 @@ TEST(RichEdit, TypingGoesThroughOnKeyPress) {
   EXPECT_TRUE(pane.Modified());
 }
 
+// Alt with a letter is a menu key, as in the system's control: it types nothing and goes on
+// to the window. Ctrl+Alt (AltGr on some systems) still types its character.
+TEST(RichEdit, AltWithALetterTypesNothing) {
+  TRichEdit pane;
+  pane.SetText("ab");
+  pane.SetModified(false);
+  pane.SetSelStart(1);
+  std::string typed;
+  pane.OnKeyPress = [&](char& key) { typed += key; };
+  for (const QString& text : {QStringLiteral("r"), QStringLiteral(u"ф"), QStringLiteral("1")}) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::AltModifier, text);
+    QApplication::sendEvent(&pane, &press);
+    EXPECT_FALSE(press.isAccepted());
+  }
+  EXPECT_EQ(typed, "");
+  EXPECT_EQ(pane.Text(), "ab");
+  EXPECT_FALSE(pane.Modified());
+  QKeyEvent altGr(QEvent::KeyPress, Qt::Key_unknown, Qt::ControlModifier | Qt::AltModifier,
+                  QStringLiteral("@"));
+  QApplication::sendEvent(&pane, &altGr);
+  EXPECT_EQ(typed, "@");
+  EXPECT_EQ(pane.Text(), "a@b");
+}
+
 TEST(RichEdit, ShiftEnterMakesARealLineBreak) {
   TRichEdit pane;
   pane.SetText("ab");
