@@ -185,8 +185,12 @@ void TMainForm::ParseCommandLine(const std::vector<std::string>& params) {
   if (!params.empty() && !TestingMode) CurrentFileName = params[0];
 }
 
+// Only the first showing sets the panel idle: a restore from minimised (or any later show)
+// may come in the middle of a docked run, whose panel and question must stay as they are.
 void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  if (Shown) return;
+  Shown = true;
   FormShow();
 }
 

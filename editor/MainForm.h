@@ -148,6 +148,8 @@ class TMainForm : public QMainWindow, public TEngineHost {
   void ShowUndoState();
 
   bool Modified = false;
+  // The window has been shown once.
+  bool Shown = false;
   std::unique_ptr<TBusyStatus> BusyStatus;
   TBusyFilters* BusyFilters = nullptr;  // a child of the window
 };

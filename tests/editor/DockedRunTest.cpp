@@ -154,6 +154,58 @@ TEST_F(DockedRunTest, WhileBusyTheTextTheMenuAndTheWindowAreOutOfReach) {
   EXPECT_EQ(Editor().SelStart(), 9 + 3);
 }
 
+// Minimising and restoring the window shows it again: the run, its question and its panel
+// go on as they were, both during a question and while the pass works between questions.
+TEST_F(DockedRunTest, MinimisingAndRestoringTheWindowKeepsTheRunAndItsQuestion) {
+  StartDocked("все все все");
+  const auto minimiseAndRestore = [&] {
+    Main().showMinimized();
+    QTest::qWait(10);
+    Main().showNormal();
+    QTest::qWait(10);
+    // What the window system sends when it maps the window again.
+    QShowEvent shown;
+    QSpontaneKeyEvent::setSpontaneous(&shown);
+    QCoreApplication::instance()->notify(&Main(), &shown);
+  };
+  int question = 0;
+  bool restoredBetween = false;
+  struct TLook {
+    bool panelVisible, buttonsEnabled, menuEnabled, frozen;
+  };
+  std::vector<TLook> looks;
+  QTimer between;
+  between.setInterval(1);
+  QObject::connect(&between, &QTimer::timeout, [&] {
+    if (Main().Busy && !Panel().Waiting() && !restoredBetween) {
+      restoredBetween = true;
+      minimiseAndRestore();
+    }
+  });
+  between.start();
+  RunDocked([&](TAskPanel& p) {
+    ++question;
+    minimiseAndRestore();
+    looks.push_back({p.isVisible(), p.bZuv->isEnabled(), MenuEnabled(),
+                     Main().minimumSize() == Main().maximumSize()});
+    p.bZuv->click();
+    if (p.Answer == 0) p.SetAnswer(arCancel);  // a dead panel would keep the run for ever
+    QThread::msleep(2 * kPumpInterval.count());
+  });
+  EXPECT_EQ(question, 3);
+  EXPECT_TRUE(restoredBetween);
+  for (const TLook& l : looks) {
+    EXPECT_TRUE(l.panelVisible);
+    EXPECT_TRUE(l.buttonsEnabled);
+    EXPECT_FALSE(l.menuEnabled);
+    EXPECT_TRUE(l.frozen);
+  }
+  EXPECT_EQ(Lines(), std::vector<std::string>{"всё всё всё"});
+  EXPECT_FALSE(Main().Busy);
+  EXPECT_TRUE(MenuEnabled());
+  EXPECT_FALSE(Panel().isVisible());
+}
+
 TEST_F(DockedRunTest, AnswersByButtonHotKeyAndEscape) {
   StartDocked("все все все все");
   int question = 0;
