@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 
 #include "core/DicFile.h"
 #include "core/LineBreaks.h"
@@ -76,6 +78,42 @@ std::string FolderOf(const std::string& name) {
   const size_t slash = name.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+// The temporary file of a save: the prefix and mkostemp's six characters.
+constexpr std::string_view kSavePrefix = ".zuv-save-";
+constexpr size_t kSaveSuffixLength = 6;
+
+// When this program started: a temporary file last written before then belongs to a save
+// that was killed part-way, not to one that runs now.
+const timespec kProgramStart = [] {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}();
+
+bool BeforeProgramStart(const timespec& t) {
+  return t.tv_sec < kProgramStart.tv_sec ||
+         (t.tv_sec == kProgramStart.tv_sec && t.tv_nsec < kProgramStart.tv_nsec);
+}
+
+bool IsSaveFileName(std::string_view name) {
+  return name.size() == kSavePrefix.size() + kSaveSuffixLength && name.starts_with(kSavePrefix);
+}
+
+// Removes the temporary files that killed saves left in the folder, each as big as its text.
+void RemoveLeftoverSaveFiles(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const int fd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsSaveFileName(entry->d_name)) continue;
+    struct stat st;
+    if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        BeforeProgramStart(st.st_mtim))
+      ::unlinkat(fd, entry->d_name, 0);
+  }
+  ::closedir(dir);
 }
 
 mode_t NewFileMode() {
@@ -150,8 +188,9 @@ bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::str
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return WriteFailed(error, path, EISDIR);
 
+  RemoveLeftoverSaveFiles(FolderOf(target));
   // A short name of its own, so that even a file name of the longest length can be saved.
-  std::string temp = FolderOf(target) + "/.zuv-save-XXXXXX";
+  std::string temp = FolderOf(target) + "/" + std::string(kSavePrefix) + "XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return WriteFailed(error, path, errno);
   // The new file keeps the old one's permissions; a new file gets the usual ones.

@@ -18,7 +18,8 @@ bool FolderExists(std::string_view path);
 bool ReadWholeFile(std::string_view path, std::string& bytes, std::string* error = nullptr);
 // Writes to a temporary file in the same folder, flushes it to the disk and renames it over
 // the old file, so that a failed save never leaves a truncated file in the user's place:
-// on failure the old file is untouched and the temporary file is removed.
+// on failure the old file is untouched and the temporary file is removed. Temporary files
+// that saves killed part-way in an earlier run left in the folder are removed first.
 bool WriteFileAtomically(std::string_view path, std::string_view bytes,
                          std::string* error = nullptr);
 // Adds the bytes at the end of a file, which is created when missing; a log line is on the

@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -124,6 +126,65 @@ TEST(TextFile, FailedWriteLeavesTheOldFileIntact) {
   EXPECT_EQ(QDir(QString::fromStdString(dir.Folder()))
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("keep.txt")});
+}
+
+namespace {
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const QString& name :
+       QDir(QString::fromStdString(folder))
+           .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+    names.push_back(name.toStdString());
+  return names;
+}
+
+// A save in a child process that dies part-way through writing, as a killed program does.
+void KilledSave(const std::string& path, size_t size) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    rlimit small{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    ::signal(SIGXFSZ, [](int) { ::_exit(9); });
+    WriteFileAtomically(path, std::string(size, 'x'));
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+}
+
+void MakeOld(const std::string& path) {
+  const timeval hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(::utimes(path.c_str(), hourAgo), 0);
+}
+
+}  // namespace
+
+// A save killed part-way leaves its temporary file; a later save into the folder removes
+// such leftovers of earlier runs, and leaves alone what a running save may be writing now.
+TEST(TextFile, ASaveRemovesTheLeftoversOfKilledSaves) {
+  TTempDir dir;
+  const std::string path = dir.Path("book.txt");
+  PutFileBytes(path, "the user's text");
+  KilledSave(path, 100000);
+  EXPECT_EQ(FileBytes(path), "the user's text");
+  const std::vector<std::string> afterKill = FolderEntries(dir.Folder());
+  ASSERT_EQ(afterKill.size(), 2u);
+  ASSERT_EQ(afterKill[0].rfind(".zuv-save-", 0), 0u) << afterKill[0];
+  MakeOld(dir.Path(afterKill[0].c_str()));
+  // What another program's save writes at this moment, and the user's own files.
+  PutFileBytes(dir.Path(".zuv-save-Run123"), "in progress");
+  PutFileBytes(dir.Path(".zuv-save-notes.txt"), "the user's");
+  MakeOld(dir.Path(".zuv-save-notes.txt"));
+  ASSERT_TRUE(QDir(QString::fromStdString(dir.Folder())).mkdir(QStringLiteral(".zuv-save-OLDDIR")));
+  MakeOld(dir.Path(".zuv-save-OLDDIR"));
+
+  ASSERT_TRUE(WriteFileAtomically(dir.Path("other.txt"), "new"));
+  EXPECT_EQ(FolderEntries(dir.Folder()),
+            (std::vector<std::string>{".zuv-save-OLDDIR", ".zuv-save-Run123", ".zuv-save-notes.txt",
+                                      "book.txt", "other.txt"}));
+  EXPECT_EQ(FileBytes(path), "the user's text");
 }
 
 TEST(TextFile, ReadOnlyFolderIsReported) {
