@@ -147,7 +147,7 @@ void TMainForm::InitData(const TOtherWindows& windows, const TStartup& startup) 
   Editor->SetMaxLength(kEditorMaxLength);
 
   CurrentFileName.clear();
-  ParseCommandLine(startup.Params);
+  ParseCommandLine(startup);
   IniPath = ProgramDir + "/" + kIniFileName;
   if (TestingMode)
     Settings->ApplyTestingSettings();
@@ -180,9 +180,13 @@ void TMainForm::InitData(const TOtherWindows& windows, const TStartup& startup) 
   QTimer::singleShot(0, this, &TMainForm::FirstIdle);
 }
 
-void TMainForm::ParseCommandLine(const std::vector<std::string>& params) {
+// A relative name is the user's, typed in the folder the program was started from (before
+// the program folder became the current one); from here on the window keeps its full name.
+void TMainForm::ParseCommandLine(const TStartup& startup) {
+  const std::vector<std::string>& params = startup.Params;
   TestingMode = !params.empty() && params[0] == "/t";
-  if (!params.empty() && !TestingMode) CurrentFileName = params[0];
+  if (!params.empty() && !TestingMode)
+    CurrentFileName = AbsoluteFileName(params[0], startup.StartDir);
 }
 
 // Only the first showing sets the panel idle: a restore from minimised (or any later show)

@@ -44,9 +44,11 @@ struct TOtherWindows {
   TStatForm* StatForm = nullptr;
 };
 
-// What the program was started with: its folder and its command-line parameters.
+// What the program was started with: its folder, the current directory it was started in,
+// and its command-line parameters.
 struct TStartup {
   std::string ProgramDir;
+  std::string StartDir;
   std::vector<std::string> Params;
 };
 
@@ -135,7 +137,7 @@ class TMainForm : public QMainWindow, public TEngineHost {
 
  private:
   void ConnectMenu();
-  void ParseCommandLine(const std::vector<std::string>& params);
+  void ParseCommandLine(const TStartup& startup);
   void FormShow();
   void FirstIdle();
   void ReadMorphRules();

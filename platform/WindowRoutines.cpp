@@ -1,7 +1,9 @@
 #include "platform/WindowRoutines.h"
 
+#include <QDir>
 #include <QWidget>
 
+#include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEdit.h"
 #include "platform/StatusLine.h"
@@ -34,6 +36,13 @@ std::string ShortenToProgramDir(const std::string& name) {
 std::string ExpandFromProgramDir(const std::string& name) {
   if (name.empty() || name.find('/') != std::string::npos) return name;
   return ProgramDir + "/" + name;
+}
+
+std::string AbsoluteFileName(const std::string& name, const std::string& folder) {
+  if (name.empty()) return name;
+  const QString path = ToQString(name);
+  return FromQString(QDir::cleanPath(
+      path.startsWith(QLatin1Char('/')) ? path : ToQString(folder) + QLatin1Char('/') + path));
 }
 
 void SetCaptionModifiedMark(QWidget& window, bool on) {

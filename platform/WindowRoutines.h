@@ -31,6 +31,10 @@ std::string ShortenToProgramDir(const std::string& name);
 // A bare name in ProgramDir; a name with a folder (or "") as it is.
 std::string ExpandFromProgramDir(const std::string& name);
 
+// A name with a leading "/" as it is; a relative one (not '') within the folder. Either way
+// without "." and ".." steps.
+std::string AbsoluteFileName(const std::string& name, const std::string& folder);
+
 // On: " *" after the caption unless it ends with "*"; off: drops the mark.
 void SetCaptionModifiedMark(QWidget& window, bool on);
 

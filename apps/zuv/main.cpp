@@ -1,6 +1,7 @@
 // zuv: the seven windows, the main window's one-time set-up, then the message loop until the
 // main window closes.
 #include <QApplication>
+#include <QDir>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   zuv::TProgramWindows windows;
   zuv::TStartup startup;
   startup.ProgramDir = zuv::FromQString(QCoreApplication::applicationDirPath());
+  startup.StartDir = zuv::FromQString(QDir::currentPath());
   const QStringList arguments = QCoreApplication::arguments();
   for (qsizetype i = 1; i < arguments.size(); ++i)
     startup.Params.push_back(zuv::FromQString(arguments[i]));

@@ -183,14 +183,44 @@ TEST_F(SettingsTest, ACommandLineFileReplacesTheRecalledOne) {
   EXPECT_EQ(Main().Recent->FindRecentFile(Path("e.txt")), 2);
 }
 
+// A shell starts the program in the user's folder: a relative name means a file there, not
+// in the program's folder, and the full name is what the window keeps.
+TEST_F(SettingsTest, ARelativeCommandLineNameIsTheStartFolders) {
+  PutDictionary();
+  const std::string user = Path("home");
+  ASSERT_TRUE(QDir().mkpath(ToQString(user + "/texts")));
+  PutFile("book.txt", "program folder's\r\n");
+  PutFileBytes(user + "/book.txt", "все\r\n");
+  PutFileBytes(user + "/texts/a.txt", "еще\r\n");
+  struct TCase {
+    std::string start;
+    const char* param;
+    std::string full;
+  } cases[] = {{user, "book.txt", user + "/book.txt"},
+               {user + "/texts/..", "./texts/../book.txt", user + "/book.txt"},
+               {user + "/texts", "../texts/a.txt", user + "/texts/a.txt"}};
+  for (const TCase& c : cases) {
+    startDir = c.start;
+    Start({c.param});
+    EXPECT_EQ(CurrentFileName, c.full) << c.param;
+    EXPECT_EQ(Caption(), c.full) << c.param;
+    EXPECT_EQ(Main().Recent->FindRecentFile(c.full), 1) << c.param;
+    EXPECT_EQ(Lines(), std::vector<std::string>{c.full.ends_with("a.txt") ? "еще" : "все"});
+    EXPECT_TRUE(dialogs.Shown().empty()) << c.param;
+    windows.reset();
+  }
+}
+
 TEST_F(SettingsTest, ACapitalOrDecoratedSwitchIsAFileName) {
   PutDictionary();
   for (const char* param : {"/T", "-t", "/t "}) {
     dialogs.Answer(TDialogAnswer::Press(mrOk));
+    startDir = dir.Folder();
     Start({param});
     EXPECT_FALSE(TestingMode);
     ASSERT_FALSE(dialogs.Shown().empty());
-    EXPECT_EQ(dialogs.Shown().back().Box.Text, std::string("Файл \"") + param + "\" не найден");
+    const std::string name = param[0] == '/' ? param : startDir + "/" + param;
+    EXPECT_EQ(dialogs.Shown().back().Box.Text, "Файл \"" + name + "\" не найден");
     EXPECT_EQ(CurrentFileName, "");
     windows.reset();
   }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -37,6 +38,7 @@ class WindowTest : public ::testing::Test {
     windows = std::make_unique<TProgramWindows>();
     TStartup startup;
     startup.ProgramDir = dir.Folder();
+    startup.StartDir = startDir.empty() ? FromQString(QDir::currentPath()) : startDir;
     startup.Params = params;
     windows->MainForm->InitData(windows->Others(), startup);
     windows->MainForm->show();
@@ -106,6 +108,8 @@ class WindowTest : public ::testing::Test {
   }
 
   TTempDir dir;
+  // The folder the program is started in; '' for the test's current directory.
+  std::string startDir;
   TTestDialogs dialogs;
   std::unique_ptr<TProgramWindows> windows;
 };
