@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Cp1251.h"
+#include "platform/DialogSetup.h"
 #include "platform/FileFilter.h"
 
 namespace zuv {
@@ -84,38 +85,53 @@ void ReportUnanswered(const std::string& what) {
   std::fprintf(stderr, "zuv: no one to answer %s\n", ToQString(what).toLocal8Bit().constData());
 }
 
+// A relative name lies in the dialog's initial folder, or without one in the current
+// directory, where the program itself would open it.
 QString StartPath(const TFileDialog& dialog) {
   const QString name = ToQString(dialog.FileName);
-  if (name.isEmpty() || QFileInfo(name).isAbsolute()) return name;
-  const QString dir = ToQString(dialog.InitialDir);
-  return dir.isEmpty() ? name : QDir(dir).filePath(name);
+  if (name.isEmpty()) return name;
+  const QDir base(dialog.InitialDir.empty() ? QDir::currentPath() : ToQString(dialog.InitialDir));
+  return QDir::cleanPath(base.absoluteFilePath(name));
 }
 
-TFileChoice RunFileDialog(const TFileDialog& dialog, QFileDialog::AcceptMode mode) {
-  if (NoScreen()) {
-    ReportUnanswered("a file dialog: " + dialog.Title);
-    return {};
-  }
-  QFileDialog box(QApplication::activeWindow(), ToQString(dialog.Title));
-  box.setAcceptMode(mode);
-  box.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                  : QFileDialog::AnyFile);
+}  // namespace
+
+void SetUpFileDialog(QFileDialog& box, const TFileDialog& dialog) {
+  box.setWindowTitle(ToQString(dialog.Title));
+  box.setFileMode(box.acceptMode() == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                              : QFileDialog::AnyFile);
   const QStringList filters = ToQtNameFilters(dialog.Filter);
   if (!filters.isEmpty()) {
     box.setNameFilters(filters);
     box.selectNameFilter(filters.value(dialog.FilterIndex - 1, filters.first()));
   }
   if (!dialog.DefaultExt.empty()) box.setDefaultSuffix(ToQString(dialog.DefaultExt));
-  const QString start = StartPath(dialog);
   if (!dialog.InitialDir.empty()) box.setDirectory(ToQString(dialog.InitialDir));
-  if (!start.isEmpty()) box.selectFile(start);
+  // The dialog starts in the folder of the file it names.
+  const QString start = StartPath(dialog);
+  if (!start.isEmpty()) {
+    box.setDirectory(QFileInfo(start).absolutePath());
+    box.selectFile(start);
+  }
   // The program asks its own overwrite question.
   box.setOption(QFileDialog::DontConfirmOverwrite);
+}
+
+namespace {
+
+TFileChoice RunFileDialog(const TFileDialog& dialog, QFileDialog::AcceptMode mode) {
+  if (NoScreen()) {
+    ReportUnanswered("a file dialog: " + dialog.Title);
+    return {};
+  }
+  QFileDialog box(QApplication::activeWindow());
+  box.setAcceptMode(mode);
+  SetUpFileDialog(box, dialog);
   if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return {};
   TFileChoice choice;
   choice.Ok = true;
   choice.FileName = FromQString(box.selectedFiles().first());
-  choice.FilterIndex = static_cast<int>(filters.indexOf(box.selectedNameFilter())) + 1;
+  choice.FilterIndex = static_cast<int>(box.nameFilters().indexOf(box.selectedNameFilter())) + 1;
   if (choice.FilterIndex < 1) choice.FilterIndex = dialog.FilterIndex;
   return choice;
 }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 
+#include "platform/DialogSetup.h"
 #include "platform/Dialogs.h"
 #include "platform/FileFilter.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/platform/FileBytes.h"
 #include "tests/platform/ScriptedDialogsFixture.h"
+#include "tests/platform/TempDir.h"
 
 namespace zuv {
 namespace {
@@ -79,6 +84,40 @@ TEST(Dialogs, WithoutAScreenTheRealBoxAnswersItsDefault) {
   // Offscreen nobody could press a button.
   EXPECT_EQ(MessageBox("Без экрана", "", TMsgIcon::None, TMsgButtons::YesNo, mrNo), mrNo);
   EXPECT_FALSE(Dialogs().OpenFile({}).Ok);
+}
+
+// A relative name opens the dialog in its own folder (relative to the current directory,
+// as the program opens it), so that Enter writes where the name points.
+TEST(Dialogs, AFileDialogOpensInTheFolderOfTheFileItNames) {
+  TTempDir dir;
+  const QString top = QString::fromStdString(dir.Folder());
+  ASSERT_TRUE(QDir(top).mkpath(QStringLiteral("program")));
+  ASSERT_TRUE(QDir(top).mkpath(QStringLiteral("texts")));
+  PutFileBytes(dir.Path("texts/a.txt"), "text");
+  const QString oldCurrent = QDir::currentPath();
+  QDir::setCurrent(top + QStringLiteral("/program"));
+  struct TCase {
+    const char* name;
+    std::string initialDir, folder, file;
+  } cases[] = {
+      {"../texts/a.txt", "", "texts", "texts/a.txt"},
+      {"a.txt", dir.Path("texts"), "texts", "texts/a.txt"},
+      {"", dir.Path("texts"), "texts", ""},
+  };
+  for (const TCase& c : cases) {
+    QFileDialog box;
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    TFileDialog dialog;
+    dialog.FileName = c.name;
+    dialog.InitialDir = c.initialDir;
+    SetUpFileDialog(box, dialog);
+    EXPECT_EQ(box.directory().absolutePath().toStdString(), dir.Path(c.folder.c_str())) << c.name;
+    if (!c.file.empty()) {
+      ASSERT_FALSE(box.selectedFiles().isEmpty()) << c.name;
+      EXPECT_EQ(box.selectedFiles().first().toStdString(), dir.Path(c.file.c_str())) << c.name;
+    }
+  }
+  QDir::setCurrent(oldCurrent);
 }
 
 TEST(Dialogs, FiltersInQtForm) {

@@ -1,0 +1,14 @@
+// How the real dialog service fills Qt's dialogs before it shows them, apart from the
+// showing, so that what a user would see can be looked at without a person to answer.
+#pragma once
+
+#include <QFileDialog>
+
+#include "platform/Dialogs.h"
+
+namespace zuv {
+
+// Title, filters, the folder and the file the dialog opens on.
+void SetUpFileDialog(QFileDialog& box, const TFileDialog& dialog);
+
+}  // namespace zuv
