@@ -13,6 +13,7 @@
 #include "editor/MainForm.h"
 #include "editor/ProgramState.h"
 #include "editor/RecentFiles.h"
+#include "editor/WindowPlacement.h"
 #include "editor/WindowSettings.h"
 #include "platform/Cp1251.h"
 #include "platform/RichEdit.h"
@@ -46,15 +47,19 @@ int ReadIntegerIn(const TIniFile& ini, const char* section, const char* key, int
   return value >= min && value <= max ? value : fallback;
 }
 
-struct TGeometry {
-  int Width, Height, Top, Left;
-};
-
-// Three quarters of the screen, an eighth from its top left corner.
 TGeometry ScreenDefaults() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect r = screen ? screen->geometry() : QRect(0, 0, 800, 600);
-  return {r.width() * 3 / 4, r.height() * 3 / 4, r.height() / 8, r.width() / 8};
+  return DefaultGeometry(screen ? screen->geometry() : QRect(0, 0, 800, 600));
+}
+
+// The screens' areas that windows may use, the primary one first.
+std::vector<QRect> AvailableScreens() {
+  std::vector<QRect> areas;
+  if (const QScreen* primary = QGuiApplication::primaryScreen())
+    areas.push_back(primary->availableGeometry());
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen != QGuiApplication::primaryScreen()) areas.push_back(screen->availableGeometry());
+  return areas;
 }
 
 std::string RecentKey(int k) {
@@ -144,7 +149,9 @@ void TSettingsFile::LoadSettings() {
                    1;
   CombiLog = ini.ReadBool(kZuv, "CombiLog", false);
   TextDirectory = ini.ReadString(kZuv, "TextDirectory", "");
-  ApplyGeometry(width, height, top, left);
+  // A window that would be out of reach, or larger than the screen, is put back on it.
+  const TGeometry fitted = FitToScreens({width, height, top, left}, AvailableScreens(), screen);
+  ApplyGeometry(fitted.Width, fitted.Height, fitted.Top, fitted.Left);
 }
 
 void TSettingsFile::ApplyTestingSettings() {

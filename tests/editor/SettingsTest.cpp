@@ -113,6 +113,36 @@ TEST_F(SettingsTest, BadValuesGiveTheDefaults) {
   EXPECT_FALSE(CombiLog);
 }
 
+// A stored window larger than the screen is cut to it; one that no screen would show (its
+// menu bar out of reach) gets the default placement.
+TEST_F(SettingsTest, AStoredWindowIsKeptOnTheScreen) {
+  PutDictionary();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect defaults(screen.width() / 8, screen.height() / 8, screen.width() * 3 / 4,
+                       screen.height() * 3 / 4);
+  struct TCase {
+    const char* name;
+    int left, top, width, height;
+    QRect expected;
+  } cases[] = {
+      {"on the screen", 30, 40, 520, 410, {30, 40, 520, 410}},
+      {"too big", 10, 20, 2147483647, 2147483647, {10, 20, screen.width(), screen.height()}},
+      {"far right", 999999999, 40, 520, 410, defaults},
+      {"far left", -999999999, 40, 520, 410, defaults},
+      {"menu above the screen", 30, -300, 520, 410, defaults},
+      {"below the screen", 30, screen.bottom() + 10, 520, 410, defaults},
+      {"no size", 30, 40, 0, -5, defaults},
+  };
+  for (const TCase& c : cases) {
+    PutIni("[Zuv]\r\nWindowLeft=" + std::to_string(c.left) +
+           "\r\nWindowTop=" + std::to_string(c.top) + "\r\nWindowWidth=" + std::to_string(c.width) +
+           "\r\nWindowHeight=" + std::to_string(c.height) + "\r\n");
+    Start();
+    EXPECT_EQ(QRect(Main().pos(), Main().size()), c.expected) << c.name;
+    windows.reset();
+  }
+}
+
 TEST_F(SettingsTest, NamesOfTheDictionariesAreExpandedInTheProgramDirectory) {
   QDir(ToQString(dir.Folder())).mkdir(QStringLiteral("sub"));
   PutFile("sub/main.dat", "всё?\r\n");
