@@ -1,10 +1,12 @@
 #include "editor/RecentFiles.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenu>
 
 #include "core/Letters.h"
 #include "platform/Cp1251.h"
+#include "platform/ElideNames.h"
 
 namespace zuv {
 
@@ -32,8 +34,11 @@ void TRecentFiles::SaveRecentPos(const std::string& path, int caret) {
 }
 
 void TRecentFiles::ShowCaption(int k) {
-  // The caption is the path as it stands; "&" would otherwise mark a hot key.
-  items_[k]->setText(ToQString(paths_[k]).replace(u'&', QStringLiteral("&&")));
+  // The caption is the path as it stands (a long one shortened in the middle, so that the
+  // menu fits the screen); "&" would otherwise mark a hot key.
+  const QString shown = ElideFileName(ToQString(paths_[k]), QFontMetrics(file1_.font()),
+                                      MaxShownWidth(file1_.screen()));
+  items_[k]->setText(QString(shown).replace(u'&', QStringLiteral("&&")));
 }
 
 void TRecentFiles::AddRecentFile(const std::string& path, int offset) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QMessageBox>
 
 #include "platform/Dialogs.h"
 
@@ -10,5 +11,7 @@ namespace zuv {
 
 // Title, filters, the folder and the file the dialog opens on.
 void SetUpFileDialog(QFileDialog& box, const TFileDialog& dialog);
+// Icon, caption, text and buttons of a message box (on a box without buttons).
+void SetUpMessageBox(QMessageBox& message, const TMessageBox& box);
 
 }  // namespace zuv

@@ -14,6 +14,7 @@
 
 #include "platform/Cp1251.h"
 #include "platform/DialogSetup.h"
+#include "platform/ElideNames.h"
 #include "platform/FileFilter.h"
 
 namespace zuv {
@@ -117,6 +118,21 @@ void SetUpFileDialog(QFileDialog& box, const TFileDialog& dialog) {
   box.setOption(QFileDialog::DontConfirmOverwrite);
 }
 
+// A box of a long name or line would be wider (or higher) than the screen, with its buttons
+// out of reach: what it shows is shortened to a few lines of half the screen's width.
+constexpr int kMaxMessageLines = 8;
+
+void SetUpMessageBox(QMessageBox& message, const TMessageBox& box) {
+  message.setIcon(QtIcon(box.Icon));
+  message.setWindowTitle(ToQString(box.Caption));
+  message.setText(ElideLongText(ToQString(box.Text), QFontMetrics(message.font()),
+                                MaxShownWidth(message.screen()), kMaxMessageLines));
+  for (TModalResult r : ButtonsOf(box.Buttons)) {
+    QPushButton* button = message.addButton(QtButton(r));
+    if (r == box.DefaultButton) message.setDefaultButton(button);
+  }
+}
+
 namespace {
 
 TFileChoice RunFileDialog(const TFileDialog& dialog, QFileDialog::AcceptMode mode) {
@@ -143,12 +159,8 @@ class TQtDialogs : public TDialogService {
       ReportUnanswered("the message box \"" + box.Text + "\"");
       return box.DefaultButton;
     }
-    QMessageBox message(QtIcon(box.Icon), ToQString(box.Caption), ToQString(box.Text),
-                        QMessageBox::NoButton, QApplication::activeWindow());
-    for (TModalResult r : ButtonsOf(box.Buttons)) {
-      QPushButton* button = message.addButton(QtButton(r));
-      if (r == box.DefaultButton) message.setDefaultButton(button);
-    }
+    QMessageBox message(QApplication::activeWindow());
+    SetUpMessageBox(message, box);
     message.exec();
     for (TModalResult r : ButtonsOf(box.Buttons))
       if (message.clickedButton() == message.button(QtButton(r))) return r;

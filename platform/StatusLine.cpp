@@ -8,6 +8,8 @@ namespace zuv {
 
 TStatusLine::TStatusLine(QWidget* parent) : QStatusBar(parent), label_(new QLabel(this)) {
   label_->setTextFormat(Qt::PlainText);
+  // A long text (a long file name) is cut at the window's edge instead of widening it.
+  label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   addWidget(label_, 1);
 }
 

@@ -2,7 +2,10 @@
 // question, failures that change nothing, the unsaved-edits question, the recent list,
 // dropped files and the display commands.
 #include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QUrl>
 #include <cstdio>
 
@@ -192,6 +195,26 @@ TEST_F(TextFilesTest, AUtf8TextOpensAsItIsAfterAWarning) {
   for (const char* name : {"cp1251.txt", "ascii.txt", "a.rtf"})
     EXPECT_TRUE(Texts().LoadTextFile(Path(name))) << name;
   EXPECT_EQ(dialogs.Shown().size(), 1u);
+}
+
+// The menu fits the screen whatever the length of a listed name; the item still opens (and
+// names) the file by its full name.
+TEST_F(TextFilesTest, ALongNameInTheRecentListIsShortenedOnlyOnTheScreen) {
+  std::string deep;
+  for (int i = 0; i < 20000; ++i)
+    deep += "/папка" + std::to_string(i);
+  const std::string name = deep + "/книга & co.txt";
+  Main().Recent->AddRecentFile(name, 0);
+  const std::string shown = FromQString(Main().Recent->Item(0)->text());
+  EXPECT_LT(shown.size(), 1000u);
+  EXPECT_EQ(shown.rfind("/папка0/", 0), 0u) << shown;
+  EXPECT_TRUE(shown.ends_with("/книга && co.txt")) << shown;
+  EXPECT_LE(Menu().File1->sizeHint().width(),
+            QGuiApplication::primaryScreen()->availableGeometry().width());
+  EXPECT_EQ(Main().Recent->Path(0), name);
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Main().Recent->Item(0)->trigger();
+  EXPECT_EQ(dialogs.Shown().back().Box.Text, "Файл \"" + name + "\" не найден");
 }
 
 TEST_F(TextFilesTest, EditsAreLostOnlyAfterYes) {

@@ -2,8 +2,12 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
 
+#include "platform/Cp1251.h"
 #include "platform/DialogSetup.h"
 #include "platform/Dialogs.h"
 #include "platform/FileFilter.h"
@@ -118,6 +122,49 @@ TEST(Dialogs, AFileDialogOpensInTheFolderOfTheFileItNames) {
     }
   }
   QDir::setCurrent(oldCurrent);
+}
+
+// However long a name in a message, the box fits the screen with its OK on it, the name's
+// file part and the words around it whole; a short message stays as it is.
+TEST(Dialogs, LongNamesInAMessageBoxAreShortenedToTheScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  std::string deep;
+  for (int i = 0; i < 40000; ++i)
+    deep += "/folder" + std::to_string(i);
+  std::string words;
+  for (int i = 0; i < 50000; ++i)
+    words += "слово ";
+  struct TCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {"deep path",
+       "Файл \"" + deep + "/книга.txt\" не найден",
+       {"Файл \"/folder0/", "/книга.txt\" не найден"}},
+      {"one long name",
+       "Файл " + std::string(400000, 'a') + " существует. Переписать?",
+       {"Файл aaa", "aaa существует. Переписать?"}},
+      {"long line of words",
+       "Словарь содержит некорректную строку \"" + words + "\"",
+       {"Словарь содержит"}},
+  };
+  for (const TCase& c : cases) {
+    QMessageBox box;
+    SetUpMessageBox(box, {c.text, "Ошибка", TMsgIcon::Error, TMsgButtons::Ok, mrOk});
+    const std::string shown = FromQString(box.text());
+    EXPECT_LT(shown.size(), 2000u) << c.name;
+    for (const std::string& part : c.kept)
+      EXPECT_NE(shown.find(part), std::string::npos) << c.name << ": " << part;
+    box.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(box.width(), screen.width()) << c.name;
+    EXPECT_LE(box.height(), screen.height()) << c.name;
+  }
+  QMessageBox box;
+  SetUpMessageBox(box, {"Файл \"/home/user/книга.txt\" не найден", "Ошибка", TMsgIcon::Error,
+                        TMsgButtons::Ok, mrOk});
+  EXPECT_EQ(FromQString(box.text()), "Файл \"/home/user/книга.txt\" не найден");
 }
 
 TEST(Dialogs, FiltersInQtForm) {

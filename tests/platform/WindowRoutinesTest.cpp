@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMainWindow>
 #include <QWidget>
 
 #include "core/MemoryPane.h"
@@ -143,6 +145,19 @@ TEST(WindowRoutines, BusyStatusKeepsOneText) {
   busy.Restore();
   EXPECT_EQ(status.SimpleText(), "Загрузка словаря zuv.dat ...");
   EXPECT_EQ(editor.viewport()->cursor().shape(), Qt::IBeamCursor);
+}
+
+// A status text of a long name is cut at the window's edge; it never widens the window.
+TEST(WindowRoutines, ALongStatusTextLeavesTheWindowItsWidth) {
+  QMainWindow window;
+  auto* status = new TStatusLine(&window);
+  window.setStatusBar(status);
+  window.resize(400, 300);
+  window.show();
+  status->SetSimpleText("Загрузка файла " + std::string(100000, 'a') + " ...");
+  QCoreApplication::processEvents();
+  EXPECT_LE(window.minimumSizeHint().width(), 400);
+  EXPECT_EQ(window.width(), 400);
 }
 
 }  // namespace
