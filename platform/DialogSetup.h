@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 
 #include "platform/Dialogs.h"
@@ -13,5 +14,7 @@ namespace zuv {
 void SetUpFileDialog(QFileDialog& box, const TFileDialog& dialog);
 // Icon, caption, text and buttons of a message box (on a box without buttons).
 void SetUpMessageBox(QMessageBox& message, const TMessageBox& box);
+// The font dialog on the initial font.
+void SetUpFontDialog(QFontDialog& box, const QFont& initial);
 
 }  // namespace zuv

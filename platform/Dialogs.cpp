@@ -1,11 +1,16 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -133,6 +138,23 @@ void SetUpMessageBox(QMessageBox& message, const TMessageBox& box) {
   }
 }
 
+void SetUpFontDialog(QFontDialog& box, const QFont& initial) {
+  // The family asked for may be missing and stood in for: the dialog offers the one shown,
+  // so that OK alone changes nothing.
+  QFont shown = initial;
+  shown.setFamily(QFontInfo(initial).family());
+  box.setCurrentFont(shown);
+  // Face, style and size only: Qt's dialog has no option to leave out its effects (the
+  // group of check boxes) and its writing system (its one combo box and that one's label).
+  for (QGroupBox* group : box.findChildren<QGroupBox*>())
+    if (!group->findChildren<QCheckBox*>().isEmpty()) group->hide();
+  for (QComboBox* combo : box.findChildren<QComboBox*>()) {
+    combo->hide();
+    for (QLabel* label : box.findChildren<QLabel*>())
+      if (label->buddy() == combo) label->hide();
+  }
+}
+
 namespace {
 
 TFileChoice RunFileDialog(const TFileDialog& dialog, QFileDialog::AcceptMode mode) {
@@ -181,10 +203,10 @@ class TQtDialogs : public TDialogService {
       ReportUnanswered("the font dialog");
       return std::nullopt;
     }
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
-    if (!ok) return std::nullopt;
-    return font;
+    QFontDialog box(QApplication::activeWindow());
+    SetUpFontDialog(box, initial);
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.selectedFont();
   }
 
   void ShellOpen(const std::string& target) override {

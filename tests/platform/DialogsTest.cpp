@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QCoreApplication>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -165,6 +169,26 @@ TEST(Dialogs, LongNamesInAMessageBoxAreShortenedToTheScreen) {
   SetUpMessageBox(box, {"Файл \"/home/user/книга.txt\" не найден", "Ошибка", TMsgIcon::Error,
                         TMsgButtons::Ok, mrOk});
   EXPECT_EQ(FromQString(box.text()), "Файл \"/home/user/книга.txt\" не найден");
+}
+
+// The dialog opens on the font the editor shows, also when the asked-for family is missing
+// (and stood in for); OK alone changes nothing. It offers no effects and no writing system.
+TEST(Dialogs, TheFontDialogOpensOnTheFontShown) {
+  for (const char* family : {"Courier New", "No Such Font Here"}) {
+    const QFont asked(QString::fromUtf8(family), 12);
+    const QFontInfo shown(asked);
+    QFontDialog box;
+    box.setOption(QFontDialog::DontUseNativeDialog);
+    SetUpFontDialog(box, asked);
+    EXPECT_EQ(box.currentFont().family(), shown.family()) << family;
+    EXPECT_EQ(box.currentFont().pointSize(), 12) << family;
+    EXPECT_EQ(QFontInfo(box.currentFont()).family(), shown.family()) << family;
+    box.show();
+    for (const QCheckBox* effect : box.findChildren<QCheckBox*>())
+      EXPECT_FALSE(effect->isVisible()) << effect->text().toStdString();
+    for (const QComboBox* writingSystem : box.findChildren<QComboBox*>())
+      EXPECT_FALSE(writingSystem->isVisible());
+  }
 }
 
 TEST(Dialogs, FiltersInQtForm) {
