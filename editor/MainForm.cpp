@@ -140,7 +140,9 @@ void TMainForm::InitData(const TOtherWindows& windows, const TStartup& startup) 
   DicCommands->ConnectDicEditor();
   ProgramDir = startup.ProgramDir;
   QDir::setCurrent(ToQString(ProgramDir));
-  new TFileDrops(*this, *Editor, [this](const std::string& name) { Texts->DropFile(name); });
+  new TFileDrops(
+      *this, *Editor, [this](const std::string& name) { Texts->DropFile(name); },
+      [this] { return Busy; });
   TCharFormat black = Editor->DefaultFormat();
   black.Color = clBlack;
   Editor->SetDefaultFormat(black);

@@ -22,8 +22,8 @@ std::string FirstDroppedFile(const QMimeData* data) {
 }  // namespace
 
 TFileDrops::TFileDrops(QWidget& window, QTextEdit& pane,
-                       std::function<void(const std::string&)> open)
-    : QObject(&window), open_(std::move(open)) {
+                       std::function<void(const std::string&)> open, std::function<bool()> refused)
+    : QObject(&window), open_(std::move(open)), refused_(std::move(refused)) {
   window.setAcceptDrops(true);
   for (QObject* watched : {static_cast<QObject*>(&window), static_cast<QObject*>(&pane),
                            static_cast<QObject*>(pane.viewport())})
@@ -34,15 +34,22 @@ bool TFileDrops::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
     auto* drag = static_cast<QDragMoveEvent*>(event);
     if (!FirstDroppedFile(drag->mimeData()).empty()) {
-      drag->acceptProposedAction();
+      if (refused_())
+        drag->ignore();
+      else
+        drag->acceptProposedAction();
       return true;
     }
   } else if (event->type() == QEvent::Drop) {
     auto* drop = static_cast<QDropEvent*>(event);
     const std::string name = FirstDroppedFile(drop->mimeData());
     if (!name.empty()) {
-      drop->acceptProposedAction();
-      open_(name);
+      if (refused_()) {
+        drop->ignore();
+      } else {
+        drop->acceptProposedAction();
+        open_(name);
+      }
       return true;
     }
   }

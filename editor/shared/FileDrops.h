@@ -15,14 +15,18 @@ namespace zuv {
 class TFileDrops : public QObject {
  public:
   // Watches the window, the pane and the pane's viewport; a child of the window (Qt drops
-  // the filter from the watched objects when it goes).
-  TFileDrops(QWidget& window, QTextEdit& pane, std::function<void(const std::string&)> open);
+  // the filter from the watched objects when it goes). While refused() holds, a drop of files
+  // is refused (a pass runs: a new text would come in under it).
+  TFileDrops(
+      QWidget& window, QTextEdit& pane, std::function<void(const std::string&)> open,
+      std::function<bool()> refused = [] { return false; });
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::function<void(const std::string&)> open_;
+  std::function<bool()> refused_;
 };
 
 }  // namespace zuv

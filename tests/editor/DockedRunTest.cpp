@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QThread>
+#include <QUrl>
 
 #include "editor/AskPanel.h"
 #include "editor/ProgramState.h"
@@ -204,6 +206,36 @@ TEST_F(DockedRunTest, MinimisingAndRestoringTheWindowKeepsTheRunAndItsQuestion) 
   EXPECT_FALSE(Main().Busy);
   EXPECT_TRUE(MenuEnabled());
   EXPECT_FALSE(Panel().isVisible());
+}
+
+// A file dropped while a question waits would be loaded under the pass, which then writes
+// its answer into the new text: the window and the text refuse the drop.
+TEST_F(DockedRunTest, AFileDroppedWhileAQuestionWaitsIsRefused) {
+  StartDocked("все светло.");
+  PutFile("other.txt", "светло.\r\n");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(ToQString(Path("other.txt")))});
+  // A drag enters the widget, and the drop follows where the entry was accepted.
+  const auto dropOn = [&](QWidget* target) {
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    return enter.isAccepted() || drop.isAccepted();
+  };
+  std::vector<std::string> accepted;
+  RunDocked([&](TAskPanel& p) {
+    for (QWidget* target : {static_cast<QWidget*>(&Main()), Editor().viewport()})
+      if (dropOn(target)) accepted.push_back(target->metaObject()->className());
+    p.bZuv->click();
+  });
+  EXPECT_EQ(accepted, std::vector<std::string>{});
+  EXPECT_EQ(CurrentFileName, Path("text.txt"));
+  EXPECT_EQ(Lines(), std::vector<std::string>{"всё светло."});
+  // After the run a drop opens the file again.
+  dialogs.Answer(TDialogAnswer::Press(mrYes));  // leave the edited text
+  EXPECT_TRUE(dropOn(Editor().viewport()));
+  EXPECT_EQ(CurrentFileName, Path("other.txt"));
 }
 
 TEST_F(DockedRunTest, AnswersByButtonHotKeyAndEscape) {
