@@ -19,6 +19,8 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
   option.setTextDirection(Qt::LeftToRight);
   document()->setDefaultTextOption(option);
   setAcceptRichText(true);
+  // The control has no pop-up menu of its own.
+  setContextMenuPolicy(Qt::NoContextMenu);
   SetFont(font());
   sel_ = QTextCursor(document());
   flushTimer_.setSingleShot(true);

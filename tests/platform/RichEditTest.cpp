@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 
 #include "platform/Cp1251.h"
 
@@ -133,6 +135,27 @@ TEST(RichEdit, ReadOnlyStopsTheUserOnly) {
   pane.SetSelLength(1);
   pane.SetSelText("Z");
   EXPECT_EQ(pane.Text(), "Zbc");
+}
+
+// The control has no pop-up menu of its own (Qt's would offer Select All and Paste in English,
+// also under a question waiting in the window).
+TEST(RichEdit, ARightClickShowsNoMenu) {
+  TRichEdit pane;
+  pane.SetText("текст");
+  pane.show();
+  bool menuShown = false;
+  QTimer::singleShot(50, [&] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      menuShown = true;
+      popup->close();
+    }
+  });
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                          pane.viewport()->mapToGlobal(QPoint(5, 5)));
+  QCoreApplication::sendEvent(pane.viewport(), &click);
+  QTest::qWait(100);
+  EXPECT_FALSE(menuShown);
+  EXPECT_EQ(pane.Text(), "текст");
 }
 
 TEST(RichEdit, LengthLimitHoldsForTheUser) {
