@@ -138,6 +138,7 @@ namespace {
 // buttons filling the row beside their right-hand neighbours, everything centred.
 void LayoutAskForm(TAskForm& form, int contextWidth) {
   FitContextPane(form, *form.reContext, contextWidth);
+  FitRightAnswerButtons({form.bYeAll, form.bZuvAll, form.bCancel});
   const int left = form.reContext->x();
   const int contextOuter = form.reContext->width();
   const std::pair<QPushButton*, QPushButton*> rows[] = {

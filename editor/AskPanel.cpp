@@ -172,6 +172,7 @@ void TAskPanel::InitAskButtons() {
 void TAskPanel::LayoutAskPanel() {
   // A panel just shown gets its width from the window's layout only later.
   if (parentWidget() && parentWidget()->layout()) parentWidget()->layout()->activate();
+  FitRightAnswerButtons({bYeAll, bZuvAll, bCancel});
   int w = 0;
   for (QPushButton* button : {bUndo, bYe, bZuv})
     w = std::max(w, SampleTextWidth(FromQString(button->text())));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "core/LetterChoice.h"
 #include "platform/Cp1251.h"
@@ -19,6 +20,8 @@ namespace {
 // width plus four, as the windows' button arithmetic expects.
 constexpr int kContextBorder = 2;
 constexpr int kDialogMargin = 18;
+// The design width of the right-hand answers; the design font's captions fit in it.
+constexpr int kRightAnswerWidth = 85;
 
 void ColorRange(QTextEdit& pane, int from, int length, TColor color) {
   QTextCursor cursor(pane.document());
@@ -54,6 +57,14 @@ void MakeAnswerButtons(QWidget* parent, const std::array<QPushButton**, 6>& butt
     *buttons[i] = button;
   }
   (*buttons[4])->setEnabled(false);  // until undo records exist
+}
+
+void FitRightAnswerButtons(std::initializer_list<QPushButton*> column) {
+  int width = kRightAnswerWidth;
+  for (const QPushButton* button : column)
+    width = std::max(width, button->sizeHint().width());
+  for (QPushButton* button : column)
+    button->resize(width, button->height());
 }
 
 void SetTabOrder(std::initializer_list<QWidget*> widgets) {

@@ -29,6 +29,9 @@ QFont AskFont(int pixelSize, bool bold = false);
 void MakeAnswerButtons(QWidget* parent, const std::array<QPushButton**, 6>& buttons,
                        const std::array<QRect, 6>& geometries,
                        const std::function<void(int answer)>& give);
+// The right-hand column of answers (always е, always ё, stop) at their design width, or as
+// wide as the widest of their captions needs in the font in use.
+void FitRightAnswerButtons(std::initializer_list<QPushButton*> column);
 // Tab moves the focus through the widgets in this order.
 void SetTabOrder(std::initializer_list<QWidget*> widgets);
 

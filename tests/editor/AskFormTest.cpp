@@ -58,7 +58,7 @@ TEST_F(AskFormTest, AShortContextGivesTheMinimumWidths) {
   EXPECT_EQ(form.reContext->x(), 7);
   EXPECT_EQ(form.reContext->width(), 369);
   EXPECT_EQ(form.bYe->x(), 7);
-  EXPECT_EQ(form.bYe->width(), 369 - 85 - 5);
+  EXPECT_EQ(form.bYe->width(), 369 - form.bYeAll->width() - 5);
   EXPECT_EQ(form.bYeAll->x(), 7 + form.bYe->width() + 5);
   EXPECT_EQ(form.bCancel->x() + form.bCancel->width(), 7 + 369);
 }
@@ -76,6 +76,20 @@ TEST_F(AskFormTest, ALongContextWidensTheDialogAroundIt) {
     EXPECT_EQ(wide->width(), form.reContext->width() - right->width() - 5);
     EXPECT_EQ(right->x(), wide->x() + wide->width() + 5);
   }
+}
+
+// Each caption fits its button in the font in use, which may be wider than the design's;
+// the three right-hand buttons stay one column.
+TEST_F(AskFormTest, EveryCaptionFitsItsButton) {
+  ButtonHotKeys = "WWWW";
+  Show(Question());
+  for (QPushButton* b : {form.bYe, form.bZuv, form.bYeAll, form.bZuvAll, form.bUndo, form.bCancel})
+    EXPECT_GE(b->width(), b->sizeHint().width()) << Caption(b);
+  EXPECT_GE(form.bCancel->width(), 85);
+  for (QPushButton* b : {form.bYeAll, form.bZuvAll})
+    EXPECT_EQ(b->width(), form.bCancel->width());
+  EXPECT_EQ(form.bCancel->x() + form.bCancel->width(),
+            form.reContext->x() + form.reContext->width());
 }
 
 TEST_F(AskFormTest, CaptionsFollowTheFlagsAndTheHotKeys) {

@@ -41,9 +41,10 @@ class AskPanelTest : public AskPanelFixture {
       widestCaption = std::max(widestCaption, captionWidth(b));
     }
     EXPECT_EQ(wide, widestCaption + 40);
+    EXPECT_GE(p.bCancel->width(), 85);
     for (auto [w, right] :
          {std::pair{p.bYe, p.bYeAll}, {p.bZuv, p.bZuvAll}, {p.bUndo, p.bCancel}}) {
-      EXPECT_EQ(right->width(), 85);
+      EXPECT_EQ(right->width(), p.bCancel->width());
       EXPECT_EQ(right->x(), w->x() + w->width() + 10);
     }
     const QRect bevel = p.AskBevel->geometry();
@@ -77,7 +78,7 @@ TEST_F(AskPanelTest, WaitingLooksAndLayout) {
   int w = 0;
   for (QPushButton* b : {panel->bUndo, panel->bYe, panel->bZuv})
     w = std::max(w, panel->SampleTextWidth(Text(b)));
-  EXPECT_EQ(window.minimumWidth(), w + 40 + 85 + 10 + 20);
+  EXPECT_EQ(window.minimumWidth(), w + 40 + panel->bYeAll->width() + 10 + 20);
   EXPECT_EQ(window.maximumWidth(), QWIDGETSIZE_MAX);
   EXPECT_EQ(window.minimumHeight(), 0);
   ExpectLayout();
@@ -105,6 +106,19 @@ TEST_F(AskPanelTest, LayoutFollowsTheWidestCaptionOrTheTitle) {
   // The short words with the long title: the title decides the bevel.
   Ask(strange);
   EXPECT_GT(panel->lCaption->width(), panel->bYe->width() + 95);
+}
+
+// Each caption fits its button in the font in use; the right-hand buttons stay one column.
+TEST_F(AskPanelTest, EveryCaptionFitsItsButton) {
+  ButtonHotKeys = "WWWW";
+  panel->SetAskMode(true);
+  panel->SetupAskPanel(PanelQuestion(), "Откат");
+  for (QPushButton* b : panel->AskButtons)
+    EXPECT_GE(b->width(), b->sizeHint().width()) << Text(b);
+  EXPECT_GE(panel->bCancel->width(), 85);
+  for (QPushButton* b : {panel->bYeAll, panel->bZuvAll})
+    EXPECT_EQ(b->width(), panel->bCancel->width());
+  ExpectLayout();
 }
 
 TEST_F(AskPanelTest, APanelShownLaterIsCentredInItsRealWidth) {
