@@ -1,13 +1,16 @@
 // The restoration commands in the window: a pass with questions in the dialog, the options,
 // collecting, the statistics reset, and the enabling of the commands.
 #include <QAction>
+#include <QImage>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "core/DicLoader.h"
 #include "core/EngineOptions.h"
 #include "dicedit/DicEditForm.h"
 #include "editor/RunCommands.h"
+#include "platform/RtfReader.h"
 #include "tests/editor/WindowFixture.h"
 
 namespace zuv {
@@ -169,6 +172,108 @@ TEST_F(RunCommandsTest, SelectingRichTextKeepsItsSizes) {
   Editor().SetSelLength(3);
   EXPECT_EQ(Editor().CharFormatAt(1).Size, 30);
   EXPECT_FALSE(Main().IsModified());
+}
+
+// A letter a pass writes, and a word while it is asked, keep the text's own font (family,
+// size, weight, style); only the colours change, on the screen as in the saved file.
+// The pixels of the letters from one offset to another, '#' where the ink (of whatever
+// colour, on whatever ground) covers more than half of a pixel.
+std::string InkOf(TRichEdit& editor, int from, int to) {
+  editor.FlushEdits();
+  QTextCursor c(editor.document());
+  c.setPosition(from);
+  const QRect start = editor.cursorRect(c);
+  c.setPosition(to);
+  const QRect end = editor.cursorRect(c);
+  const QImage image =
+      editor.viewport()
+          ->grab(QRect(start.left(), start.top(), end.left() - start.left(), start.height()))
+          .toImage();
+  const QColor paper = image.pixelColor(0, 0);
+  const auto distance = [&](const QColor& p) {
+    return std::abs(p.red() - paper.red()) + std::abs(p.green() - paper.green()) +
+           std::abs(p.blue() - paper.blue());
+  };
+  int full = 1;  // the ink's own colour: the pixel farthest from the paper
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      full = std::max(full, distance(image.pixelColor(x, y)));
+  std::string ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x)
+      ink += 2 * distance(image.pixelColor(x, y)) > full ? '#' : '.';
+    ink += '\n';
+  }
+  return ink;
+}
+
+TEST_F(RunCommandsTest, ReplacedLettersAndAskedWordsKeepTheirFont) {
+  const auto Ink = [&](int from, int to) { return InkOf(Editor(), from, to); };
+  PutDictionary();
+  PutFile("w.rtf", FileBytes(std::string(ZUV_RTF_FIXTURES_DIR) + "/writer-formatted.rtf"));
+  Start({Path("w.rtf")});
+  // "Первая строка: еще один тест, все хорошо.": ещё at 15, the asked все at 30.
+  ASSERT_EQ(Editor().Line(0).substr(15, 3), "еще");
+  ASSERT_EQ(Editor().Line(0).substr(30, 3), "все");
+  const TCharFormat serif = Editor().CharFormatAt(15);
+  ASSERT_EQ(serif.Name, "Liberation Serif");
+  // The width the layout gives each letter: a letter in another face has another width.
+  const auto advance = [&](int offset) {
+    QTextCursor c(Editor().document());
+    c.setPosition(offset);
+    const int x = Editor().cursorRect(c).left();
+    c.setPosition(offset + 1);
+    return Editor().cursorRect(c).left() - x;
+  };
+  std::vector<int> before;
+  for (int i = 15; i < 33; ++i)
+    before.push_back(advance(i));
+  std::vector<int> asked;
+  std::vector<TCharFormat> askedFormats;
+  std::string askedInk;
+  AnsweringQuestions(
+      [&](TAskForm& ask) {
+        for (int i = 15; i < 33; ++i)
+          asked.push_back(advance(i));
+        for (int i = 30; i < 33; ++i)
+          askedFormats.push_back(Editor().CharFormatAt(i));
+        askedInk = Ink(30, 33);
+        ask.bYe->click();
+      },
+      [&] { Menu().ZuvBegin1->trigger(); });
+  EXPECT_EQ(Editor().Line(0).substr(15, 3), "ещё");
+  EXPECT_EQ(asked, before);
+  for (const TCharFormat& f : askedFormats)
+    EXPECT_EQ(f, serif);
+  std::vector<int> after;
+  for (int i = 15; i < 33; ++i)
+    after.push_back(advance(i));
+  EXPECT_EQ(after, before);
+  TCharFormat marked = serif;
+  marked.Color = clBlue;
+  EXPECT_EQ(Editor().CharFormatAt(17), marked);
+  // The letters as drawn: the marked ё and the asked word against the same letters in black.
+  const std::string markedInk = Ink(17, 18);
+  Menu().ClearStat1->trigger();
+  EXPECT_EQ(markedInk, Ink(17, 18));
+  EXPECT_EQ(askedInk, Ink(30, 33));
+  ASSERT_NE(markedInk.find('#'), std::string::npos);
+  Editor().SetSelStart(17);  // marks the letter again for the file
+  Editor().SetSelLength(1);
+  Editor().SetSelColor(clBlue);
+
+  dialogs.Answer(TDialogAnswer::Choose(Path("saved.rtf")));
+  Menu().Saveas1->trigger();
+  const std::optional<TRichText> saved = ReadRtf(FileBytes(Path("saved.rtf")));
+  ASSERT_TRUE(saved);
+  int offset = 0;
+  for (const TTextRun& run : saved->Runs) {
+    if (offset <= 17 && 17 < offset + static_cast<int>(run.Text.size())) {
+      EXPECT_EQ(run.Text, "ё");
+      EXPECT_EQ(run.Format, marked);
+    }
+    offset += static_cast<int>(run.Text.size());
+  }
 }
 
 TEST_F(RunCommandsTest, F11DoesNothingOutsideTestingMode) {
