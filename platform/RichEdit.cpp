@@ -12,6 +12,30 @@
 
 namespace zuv {
 
+namespace {
+
+// A line of more characters than this is long: Qt draws a line whole (clipped) and, unless
+// told to keep its layout, shapes all of it again for every picture, the caret's blink too.
+constexpr int kLongLine = 100000;
+// Without word wrap a long line still breaks at this width: Qt's layout coordinates end at
+// 2^25 pixels, past which the line can no longer be scrolled to or shown, and a line this wide
+// is drawn in reasonable time.
+constexpr int kWidestLine = 1 << 21;
+
+bool HasLongLine(QStringView text) {
+  size_t start = 0;
+  for (size_t i = 0; i < static_cast<size_t>(text.size()); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c == u'\r' || c == u'\n' || c == u'\u2029') {
+      if (i - start > static_cast<size_t>(kLongLine)) return true;
+      start = i + 1;
+    }
+  }
+  return static_cast<size_t>(text.size()) - start > static_cast<size_t>(kLongLine);
+}
+
+}  // namespace
+
 TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
   document()->setUndoRedoEnabled(false);
   // Left to right, as the control: Qt then needs no scan of a line to find its direction.
@@ -19,6 +43,8 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
   option.setTextDirection(Qt::LeftToRight);
   document()->setDefaultTextOption(option);
   setAcceptRichText(true);
+  // The width at which a long line breaks without word wrap (see SetLineMode).
+  setLineWrapColumnOrWidth(kWidestLine);
   // The control has no pop-up menu of its own.
   setContextMenuPolicy(Qt::NoContextMenu);
   SetFont(font());
@@ -231,12 +257,30 @@ void TRichEdit::SetFont(const QFont& font) {
   defaultFormat_ = WithFont(defaultFormat_, f);
 }
 
+// --- lines --------------------------------------------------------------------------------
+
 bool TRichEdit::WordWrap() const {
-  return lineWrapMode() != QTextEdit::NoWrap;
+  return wordWrap_;
 }
 
+// A long line is laid out in pieces Qt can handle in either mode, so Qt's own relayout of a
+// mode change takes no longer than the layout of a text just opened.
 void TRichEdit::SetWordWrap(bool wrap) {
-  setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  wordWrap_ = wrap;
+  bool longLines = false;
+  for (QTextBlock b = document()->begin(); b.isValid() && !longLines; b = b.next())
+    longLines = b.length() > kLongLine;
+  SetLineMode(longLines);
+}
+
+void TRichEdit::SetLineMode(bool longLines) {
+  const LineWrapMode mode = wordWrap_ ? WidgetWidth : longLines ? FixedPixelWidth : NoWrap;
+  if (mode != lineWrapMode()) setLineWrapMode(mode);
+}
+
+void TRichEdit::KeepLongLineLayouts() {
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+    if (b.length() > kLongLine) b.layout()->setCacheEnabled(true);
 }
 
 // --- selection ------------------------------------------------------------------------------
@@ -315,16 +359,27 @@ void TRichEdit::SelectAll() {
 
 // Without a copy of the text into runs: a text file may be large.
 void TRichEdit::SetText(std::string_view text) {
-  ReplaceDocument(defaultFormat_,
-                  [&] { EditCursor().insertText(ToQtText(text), ToQtFormat(defaultFormat_)); });
+  const QString qtText = ToQtText(text);
+  ReplaceDocument(defaultFormat_, HasLongLine(qtText),
+                  [&] { EditCursor().insertText(qtText, ToQtFormat(defaultFormat_)); });
 }
 
 void TRichEdit::SetRichText(const TRichText& text) {
-  ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format,
+  bool longLines = false;
+  size_t line = 0;
+  for (const TTextRun& run : text.Runs) {
+    const size_t lastBreak = run.Text.find_last_of("\r\n");
+    line =
+        lastBreak == std::string::npos ? line + run.Text.size() : run.Text.size() - lastBreak - 1;
+    const size_t firstBreak = run.Text.find_first_of("\r\n");
+    longLines = longLines || line > static_cast<size_t>(kLongLine) ||
+                (firstBreak != std::string::npos && firstBreak > static_cast<size_t>(kLongLine));
+  }
+  ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format, longLines,
                   [&] { InsertRuns(text, std::nullopt); });
 }
 
-void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat,
+void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, bool longLines,
                                 const std::function<void()>& insert) {
   const TSelectionMove move(*this);
   // A new text gets a new buffer: removed text would keep its characters in the document
@@ -334,9 +389,13 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat,
   flushing_ = true;  // the program's own change, reported below
   document()->clear();
   flushing_ = false;
+  // The line mode is set on the empty document, before the text is laid out.
+  SetLineMode(longLines);
   QTextCursor& c = EditCursor();
   c.setBlockCharFormat(ToQtFormat(firstFormat));
   insert();
+  // Laid out when the edits are flushed, and kept.
+  if (longLines) KeepLongLineLayouts();
   sel_.setPosition(0);
   caretFormat_.reset();
   Edited();

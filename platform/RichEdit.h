@@ -156,7 +156,13 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void ResumeLayout();
   void InsertRuns(const TRichText& text, const std::optional<QTextCharFormat>& format);
   // Empties the document, gives its first block the format and lets insert fill it.
-  void ReplaceDocument(const TCharFormat& firstFormat, const std::function<void()>& insert);
+  void ReplaceDocument(const TCharFormat& firstFormat, bool longLines,
+                       const std::function<void()>& insert);
+  // Word wrap, or none; without it a text with long lines breaks them at a width Qt can
+  // still lay out.
+  void SetLineMode(bool longLines);
+  // The layouts of long lines are kept between pictures.
+  void KeepLongLineLayouts();
   void OnUserContentsChange();
   void OnUserSelectionChange();
   bool MayUserInsert(int length) const;
@@ -194,6 +200,7 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   std::optional<TPendingFormat> pendingFormat_;
   TCharFormat defaultFormat_;
   bool plainText_ = true;
+  bool wordWrap_ = true;  // as QTextEdit starts
   bool modified_ = false;
   int maxLength_ = 0;
   mutable int hintBlock_ = 0;

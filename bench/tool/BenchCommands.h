@@ -22,4 +22,8 @@ int RunFormsCommand(const TBenchArgs& args);
 // the true text, both over the true text with every ё written as е.
 int RunScoreCommand(const TBenchArgs& args);
 
+// Opening a text in the shown Qt pane, switching word wrap on and off, the caret's blink and
+// the way to the end, in seconds.
+int RunWrapCommand(const TBenchArgs& args, int& argc, char** argv);
+
 }  // namespace zuv

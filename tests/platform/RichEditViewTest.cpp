@@ -6,10 +6,12 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <string>
 
 #include "platform/RichEdit.h"
@@ -163,6 +165,39 @@ TEST_F(ShownPane, ScrollCaretEndsABulkRunForGood) {
   EXPECT_TRUE(pane.document()->isLayoutEnabled());
   pane.EndBulkEdits();
   EXPECT_EQ(pane.textCursor().position(), pane.document()->lastBlock().previous().position() + 1);
+}
+
+// A line wider than Qt's layout can measure (here a text of one long line in a big font,
+// some 35 million pixels): without word wrap the view still scrolls along it and shows its
+// end and a word selected there, and word wrap goes on and off over it; its hard lines stay.
+TEST_F(ShownPane, ALineTooWideForQtStillScrollsAndWraps) {
+  pane.SetFont(QFont(QStringLiteral("Courier New"), 36));
+  pane.SetWordWrap(false);
+  std::string line;
+  while (line.size() < 1200000)
+    line += "слово еще ";
+  Open(line + "\r\nконец");
+  ASSERT_GT(QFontMetrics(pane.font()).horizontalAdvance(QStringLiteral("w")) * 1200000, 1 << 25);
+  const int word = 1100000;  // "слово" there
+  ASSERT_EQ(pane.Line(0).substr(word, 5), "слово");
+  pane.SetSelStart(word);
+  pane.SetSelLength(5);
+  pane.ScrollCaret();
+  pane.FlushEdits();
+  EXPECT_GT(pane.horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(pane.horizontalScrollBar()->value(), 0);
+  EXPECT_TRUE(pane.viewport()->rect().contains(pane.cursorRect().center()));
+  EXPECT_EQ(pane.textCursor().selectedText(), QString::fromUtf16(u"слово"));
+
+  pane.SetWordWrap(true);
+  pane.document()->documentLayout()->documentSize();
+  EXPECT_EQ(pane.horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(pane.document()->firstBlock().layout()->lineCount(), 1000);
+  pane.SetWordWrap(false);
+  pane.document()->documentLayout()->documentSize();
+  EXPECT_GT(pane.horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(pane.LineCount(), 2);
+  EXPECT_EQ(pane.Line(0), line);
 }
 
 }  // namespace
