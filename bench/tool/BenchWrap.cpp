@@ -25,6 +25,15 @@ void Settle(TRichEdit& pane) {
   QCoreApplication::processEvents();
 }
 
+// Seconds of one step until Qt has laid the text out and painted it.
+template <typename Step>
+double Timed(TRichEdit& pane, Step step) {
+  const TStopwatch watch;
+  step();
+  Settle(pane);
+  return watch.Seconds();
+}
+
 struct TWrapFigures {
   double OpenWrapped = 0, Open = 0, WrapOn = 0, WrapOff = 0, Blink = 0, End = 0;
 };
@@ -65,32 +74,14 @@ int RunWrapCommand(const TBenchArgs& args, int& argc, char** argv) {
     {
       TRichEdit wrapped;
       Prepare(wrapped, true);
-      const TStopwatch watch;
-      wrapped.SetText(text);
-      Settle(wrapped);
-      f.OpenWrapped = watch.Seconds();
+      f.OpenWrapped = Timed(wrapped, [&] { wrapped.SetText(text); });
     }
     TRichEdit pane;
     Prepare(pane, false);
-    {
-      const TStopwatch watch;
-      pane.SetText(text);
-      Settle(pane);
-      f.Open = watch.Seconds();
-    }
+    f.Open = Timed(pane, [&] { pane.SetText(text); });
     text = std::string();
-    {
-      const TStopwatch watch;
-      pane.SetWordWrap(true);
-      Settle(pane);
-      f.WrapOn = watch.Seconds();
-    }
-    {
-      const TStopwatch watch;
-      pane.SetWordWrap(false);
-      Settle(pane);
-      f.WrapOff = watch.Seconds();
-    }
+    f.WrapOn = Timed(pane, [&] { pane.SetWordWrap(true); });
+    f.WrapOff = Timed(pane, [&] { pane.SetWordWrap(false); });
     {
       // The caret's blinks: ten times its picture on and off.
       const TStopwatch watch;
@@ -100,13 +91,10 @@ int RunWrapCommand(const TBenchArgs& args, int& argc, char** argv) {
       }
       f.Blink = watch.Seconds() / 10;
     }
-    {
-      const TStopwatch watch;
+    f.End = Timed(pane, [&] {
       pane.moveCursor(QTextCursor::End);
       pane.ensureCursorVisible();
-      Settle(pane);
-      f.End = watch.Seconds();
-    }
+    });
     std::printf(
         "run %lld: bytes=%zu open_wrapped_seconds=%.3f open_seconds=%.3f wrap_on_seconds=%.3f "
         "wrap_off_seconds=%.3f "
