@@ -252,6 +252,15 @@ TEST_F(RunCommandsTest, ReplacedLettersAndAskedWordsKeepTheirFont) {
   TCharFormat marked = serif;
   marked.Color = clBlue;
   EXPECT_EQ(Editor().CharFormatAt(17), marked);
+  // The green, bold 30-point "Еще" of the second line: its ё is bold, 30 points and blue.
+  const int line2 = Editor().LineIndex(1);
+  const int big = line2 + static_cast<int>(Editor().Line(1).find("Ещё"));
+  ASSERT_GE(big, line2);
+  TCharFormat bigMarked = Editor().CharFormatAt(big);
+  EXPECT_TRUE(bigMarked.Bold);
+  EXPECT_EQ(bigMarked.Size, 30);
+  bigMarked.Color = clBlue;
+  EXPECT_EQ(Editor().CharFormatAt(big + 2), bigMarked);
   // The letters as drawn: the marked ё and the asked word against the same letters in black.
   const std::string markedInk = Ink(17, 18);
   Menu().ClearStat1->trigger();
