@@ -366,14 +366,16 @@ void TRichEdit::SetText(std::string_view text) {
 
 void TRichEdit::SetRichText(const TRichText& text) {
   bool longLines = false;
-  size_t line = 0;
+  size_t line = 0;  // characters of the line so far
   for (const TTextRun& run : text.Runs) {
-    const size_t lastBreak = run.Text.find_last_of("\r\n");
-    line =
-        lastBreak == std::string::npos ? line + run.Text.size() : run.Text.size() - lastBreak - 1;
-    const size_t firstBreak = run.Text.find_first_of("\r\n");
-    longLines = longLines || line > static_cast<size_t>(kLongLine) ||
-                (firstBreak != std::string::npos && firstBreak > static_cast<size_t>(kLongLine));
+    size_t from = 0;
+    for (size_t brk; (brk = run.Text.find_first_of("\r\n", from)) != std::string::npos;
+         from = brk + 1) {
+      longLines = longLines || line + (brk - from) > static_cast<size_t>(kLongLine);
+      line = 0;
+    }
+    line += run.Text.size() - from;
+    longLines = longLines || line > static_cast<size_t>(kLongLine);
   }
   ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format, longLines,
                   [&] { InsertRuns(text, std::nullopt); });

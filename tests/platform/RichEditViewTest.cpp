@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/RichEdit.h"
+#include "platform/RichText.h"
 
 namespace zuv {
 namespace {
@@ -198,6 +199,20 @@ TEST_F(ShownPane, ALineTooWideForQtStillScrollsAndWraps) {
   EXPECT_GT(pane.horizontalScrollBar()->maximum(), 0);
   EXPECT_EQ(pane.LineCount(), 2);
   EXPECT_EQ(pane.Line(0), line);
+
+  // The same line from an RTF text, in runs of several formats.
+  TRichText rich;
+  TCharFormat bold = pane.DefaultFormat();
+  bold.Bold = true;
+  rich.Runs = {{"начало\r\n" + line.substr(0, 600000), pane.DefaultFormat()},
+               {line.substr(600000), bold},
+               {"\r\nконец", pane.DefaultFormat()}};
+  pane.SetRichText(rich);
+  pane.SetSelStart(pane.LineIndex(1) + word);
+  pane.ScrollCaret();
+  pane.FlushEdits();
+  EXPECT_GT(pane.horizontalScrollBar()->value(), 0);
+  EXPECT_TRUE(pane.viewport()->rect().contains(pane.cursorRect().center()));
 }
 
 }  // namespace
