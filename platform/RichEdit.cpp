@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/Cp1251.h"
 #include "platform/QtFormat.h"
@@ -51,6 +52,8 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
   sel_ = QTextCursor(document());
   flushTimer_.setSingleShot(true);
   connect(&flushTimer_, &QTimer::timeout, this, [this] { FlushEdits(); });
+  connect(document(), &QTextDocument::contentsChange, this,
+          [this](int from, int, int added) { OnLinesChanged(from, added); });
   connect(document(), &QTextDocument::contentsChanged, this, [this] { OnUserContentsChange(); });
   connect(this, &QTextEdit::cursorPositionChanged, this, [this] { OnUserSelectionChange(); });
   connect(this, &QTextEdit::selectionChanged, this, [this] { OnUserSelectionChange(); });
@@ -283,6 +286,33 @@ void TRichEdit::KeepLongLineLayouts() {
     if (b.length() > kLongLine) b.layout()->setCacheEnabled(true);
 }
 
+// Qt lays a changed line out as the edit ends, and without word wrap a line too wide for it
+// is never done: an edit that may make a long line (the replaced characters' lines, the
+// neighbours a deleted break would join, and the inserted characters together) sets the line
+// mode first. A few block look-ups: nothing for ordinary typing.
+void TRichEdit::PrepareLineMode(int from, int to, int inserted) {
+  if (wordWrap_ || lineWrapMode() == FixedPixelWidth) return;
+  const QTextBlock first = document()->findBlock(from);
+  const QTextBlock last = document()->findBlock(to);
+  int64_t chars = static_cast<int64_t>(inserted) + first.length();
+  if (last != first) chars += last.length();
+  if (from == to) chars += first.previous().length() + last.next().length();
+  if (chars <= kLongLine) return;
+  FlushEdits();  // Qt relayouts the document: the grouped edits go in first
+  SetLineMode(true);
+}
+
+// Any edit, the user's or the program's, that makes a line long (a paste, a drop, lines
+// joined) keeps its layout, as an opened text's. Only the changed characters' lines are
+// looked at.
+void TRichEdit::OnLinesChanged(int from, int added) {
+  const QTextBlock last = document()->findBlock(from + added);
+  for (QTextBlock b = document()->findBlock(from); b.isValid(); b = b.next()) {
+    if (b.length() > kLongLine) b.layout()->setCacheEnabled(true);
+    if (b == last) break;
+  }
+}
+
 // --- selection ------------------------------------------------------------------------------
 
 int TRichEdit::SelStart() const {
@@ -326,6 +356,7 @@ std::string TRichEdit::SelText() const {
 }
 
 void TRichEdit::SetSelText(std::string_view text) {
+  PrepareLineMode(sel_.selectionStart(), sel_.selectionEnd(), static_cast<int>(text.size()));
   const TSelectionMove move(*this);
   // A format waiting for exactly these characters goes in with the new text.
   if (pendingFormat_ &&

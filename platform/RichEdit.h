@@ -163,6 +163,9 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void SetLineMode(bool longLines);
   // The layouts of long lines are kept between pictures.
   void KeepLongLineLayouts();
+  // Before an edit replacing Qt positions [from, to) by inserted characters.
+  void PrepareLineMode(int from, int to, int inserted);
+  void OnLinesChanged(int from, int added);
   void OnUserContentsChange();
   void OnUserSelectionChange();
   bool MayUserInsert(int length) const;

@@ -28,6 +28,7 @@ void TRichEdit::CopyToClipboard() {
 
 void TRichEdit::CutToClipboard() {
   FlushEdits();
+  if (!isReadOnly()) PrepareLineMode(sel_.selectionStart(), sel_.selectionEnd(), 0);
   cut();
 }
 
@@ -60,6 +61,7 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
   for (const TTextRun& run : text.Runs)
     length += static_cast<int>(run.Text.size());
   if (text.Runs.empty() || !MayUserInsert(length)) return;
+  PrepareLineMode(sel_.selectionStart(), sel_.selectionEnd(), length);
   const QTextCharFormat format =
       sel_.hasSelection() ? *QtFormatAt(sel_.selectionStart()) : InsertionFormat();
   {
@@ -99,6 +101,10 @@ void TRichEdit::keyPressEvent(QKeyEvent* e) {
       e->accept();
       return;
     }
+  }
+  if (!isReadOnly()) {
+    const QTextCursor c = textCursor();
+    PrepareLineMode(c.selectionStart(), c.selectionEnd(), static_cast<int>(e->text().size()));
   }
   // Shift+Enter would put a line separator inside the block: make it a real line break.
   if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&

@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <functional>
 #include <string>
 
+#include "platform/Cp1251.h"
 #include "platform/RichEdit.h"
 #include "platform/RichText.h"
 
@@ -213,6 +218,57 @@ TEST_F(ShownPane, ALineTooWideForQtStillScrollsAndWraps) {
   pane.FlushEdits();
   EXPECT_GT(pane.horizontalScrollBar()->value(), 0);
   EXPECT_TRUE(pane.viewport()->rect().contains(pane.cursorRect().center()));
+}
+
+// The same line made by the user's editing, as a paste or by joining two lines with Delete:
+// the pane treats it as one opened, so the view scrolls along it to its end and its layout is
+// kept between pictures.
+TEST_F(ShownPane, ALineTooWideForQtMadeByEditingStillScrolls) {
+  std::string half;
+  while (half.size() < 600000)
+    half += "слово еще ";
+  const struct {
+    const char* Edit;
+    std::string Text;
+    std::function<void(TRichEdit&)> Make;
+  } cases[] = {
+      {"paste", "начало\r\nконец",
+       [&](TRichEdit& p) {
+         p.SetSelStart(8);
+         auto* plain = new QMimeData;  // the clipboard owns it
+         plain->setText(ToQString(half + half));
+         QApplication::clipboard()->setMimeData(plain);
+         p.PasteFromClipboard();
+       }},
+      {"join", half + "\r\n" + half,
+       [&](TRichEdit& p) {
+         p.SetSelStart(static_cast<int>(half.size()));
+         p.ScrollCaret();
+         p.FlushEdits();
+         QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+         QCoreApplication::sendEvent(&p, &del);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Edit);
+    pane.SetFont(QFont(QStringLiteral("Courier New"), 36));
+    pane.SetWordWrap(false);
+    Open(c.Text);
+    c.Make(pane);
+    pane.FlushEdits();
+    pane.document()->documentLayout()->documentSize();
+    QTextBlock longest = pane.document()->firstBlock();
+    for (QTextBlock b = longest; b.isValid(); b = b.next())
+      if (b.length() > longest.length()) longest = b;
+    ASSERT_GT(longest.length(), 1200000);
+    EXPECT_TRUE(longest.layout()->cacheEnabled());
+    QTextCursor end(longest);
+    end.movePosition(QTextCursor::EndOfBlock);
+    pane.setTextCursor(end);
+    pane.ensureCursorVisible();
+    EXPECT_GT(pane.horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(pane.viewport()->rect().contains(pane.cursorRect().center()));
+  }
 }
 
 }  // namespace
