@@ -18,6 +18,7 @@
 #include "editor/TestingRunner.h"
 #include "platform/Cp1251.h"
 #include "platform/RichEdit.h"
+#include "tests/platform/AnswerWhileShown.h"
 #include "tests/platform/FileBytes.h"
 #include "tests/platform/ScriptedDialogsFixture.h"
 #include "tests/platform/TempDir.h"
@@ -73,13 +74,7 @@ class WindowTest : public ::testing::Test {
   // Every question shown while the call runs goes to answer (which must close the dialog).
   void AnsweringQuestions(const std::function<void(TAskForm&)>& answer,
                           const std::function<void()>& call) {
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (Ask().isVisible()) answer(Ask());
-    });
-    poll.start();
-    call();
+    zuv::AnswerWhileShown(Ask(), answer, call);
   }
 
   // Runs the command; each time the modal window shows, the next step acts on it (and must
