@@ -21,6 +21,9 @@ bool IsEscape(QEvent* e) {
 class TKeyState : public QObject {
  public:
   bool down = false;
+  // Only a press that the poll's own pump delivered counts: one that reached the program
+  // before the command began (closing a message box or a menu), or that a dialog opened by
+  // the command took as its own, is no request to stop that command.
   bool pressedSinceQuery = false;
   bool pumping = false;
 
@@ -30,7 +33,7 @@ class TKeyState : public QObject {
       auto* key = static_cast<QKeyEvent*>(e);
       if (e->type() == QEvent::KeyPress) {
         down = true;
-        pressedSinceQuery = true;
+        if (pumping) pressedSinceQuery = true;
       } else if (!key->isAutoRepeat()) {
         down = false;
       }

@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <fstream>
+#include <functional>
 
 #include "core/DicFile.h"
 #include "core/DicLoader.h"
 #include "core/Letters.h"
 #include "core/LineBreaks.h"
+#include "editor/MainMenu.h"
+#include "platform/Keys.h"
 #include "tests/editor/DicEditTestFixture.h"
 
 namespace zuv {
@@ -256,6 +259,51 @@ TEST_F(DicEditFilesTest, DuplicateRemovalInOneGo) {
   EXPECT_EQ(Status(), "Словоформ/сочетаний: 3, правил: 0, удалено дублей: 2");
   EXPECT_EQ(Dic().SelStart(), 1);
   EXPECT_TRUE(Form().IsDicModified());
+}
+
+// An Escape that closed a message box or a menu before the command began is no request to
+// stop it: each command that polls the key runs to its end.
+TEST_F(DicEditFilesTest, AnEscapeBeforeACommandStopsNothing) {
+  const struct {
+    const char* name;
+    std::function<void()> run;
+    std::function<void()> check;
+  } cases[] = {
+      {"ErrorSearch",
+       [&] {
+         SetDic("ёж\r\nёлка\r\n");
+         Dic().SetSelStart(0);
+         Form().CheckDic1->trigger();
+       },
+       [&] { EXPECT_EQ(Status(), "Ошибок не найдено"); }},
+      {"Duplicates",
+       [&] {
+         SetDic("ёж\r\nёж\r\nёлка\r\n");
+         Form().DelDoubles1->trigger();
+       },
+       [&] { EXPECT_EQ(Status(), "Словоформ/сочетаний: 2, правил: 0, удалено дублей: 1"); }},
+      {"Sweep",
+       [&] {
+         SetDic("ёж\r\nёлка\r\n");
+         SetWords("ёж\r\nёлка\r\n");
+         Form().SweepWordEditor1->trigger();
+       },
+       [&] { EXPECT_EQ(Status(), "2 слова убрано из окна слов"); }},
+      {"Pass",
+       [&] {
+         Editor().SetText("еще");
+         Menu().ZuvBegin1->trigger();
+       },
+       [&] { EXPECT_EQ(Editor().Line(0), "ещё"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTest::keyClick(&Form(), Qt::Key_Escape);
+    // The pump of the poll comes due at once.
+    QTest::qWait(2 * kPumpInterval.count());
+    c.run();
+    c.check();
+  }
 }
 
 }  // namespace

@@ -37,8 +37,18 @@ TEST_F(Keys, AShortPressBetweenTwoQueriesIsReported) {
   EXPECT_FALSE(EscapePressed());
   PostKey(&target, QEvent::KeyPress, Qt::Key_Escape);
   PostKey(&target, QEvent::KeyRelease, Qt::Key_Escape);
-  QCoreApplication::processEvents();  // e.g. inside a question's own loop
-  EXPECT_TRUE(EscapePressed());       // the key is up again, the press still counts
+  WaitPumpInterval();
+  EXPECT_TRUE(EscapePressed());  // the key is up again, the press still counts
+  EXPECT_FALSE(EscapePressed());
+}
+
+// The Escape that closed a message box or a menu before a command began, or that a dialog of
+// the command took, reached the program through another loop: it stops nothing later.
+TEST_F(Keys, APressThatAnotherLoopDeliveredIsNotReported) {
+  PostKey(&target, QEvent::KeyPress, Qt::Key_Escape);
+  PostKey(&target, QEvent::KeyRelease, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  WaitPumpInterval();
   EXPECT_FALSE(EscapePressed());
 }
 
