@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -13,6 +12,7 @@
 #include "editor/shared/FindInRichEdit.h"
 #include "editor/shared/TextCommands.h"
 #include "platform/Cp1251.h"
+#include "platform/FileName.h"
 #include "platform/FindDialog.h"
 #include "platform/RichEdit.h"
 #include "platform/StatusLine.h"
@@ -20,7 +20,6 @@
 
 namespace zuvmini {
 
-using zuv::FromQString;
 using zuv::ToQString;
 
 namespace {
@@ -111,7 +110,7 @@ void TMainForm::FormCreate(const std::vector<std::string>& params) {
   RichEdit1->SetDefaultFormat(black);
   RichEdit1->SetMaxLength(kEditorMaxLength);
   // Fixed here: a file dialog may move the current directory later.
-  StartDir = FromQString(QDir::currentPath());
+  StartDir = zuv::CurrentFolder();
   IniPath = StartDir + "/zuv.ini";
   ReadSettingsFile();
   ReadCommandLine(params);
@@ -200,7 +199,7 @@ void TMainForm::FindDialog1Find() {
 
 void TMainForm::About1Click() {
   AboutForm->lVersion->setText(ToQString("Версия 0.86"));
-  AboutForm->lDictionary->setText(ToQString("Словарь: " + DictionaryFile));
+  AboutForm->lDictionary->setText(zuv::ToQStringWithNames("Словарь: " + DictionaryFile));
   AboutForm->ShowCentredOver(*this);
 }
 

@@ -4,7 +4,7 @@
 
 #include "compact/MainForm.h"
 #include "editor/shared/TextCommands.h"
-#include "platform/Cp1251.h"
+#include "platform/FileName.h"
 #include "platform/RichEdit.h"
 #include "platform/StatusLine.h"
 #include "platform/TextFile.h"
@@ -37,7 +37,7 @@ void TMainForm::LoadEditorText(const std::string& name) {
   RichEdit1->SetPlainText(!rtf);
   Menu.RTF1->setChecked(rtf);
   Menu.Font1->setEnabled(!rtf);
-  setWindowTitle(zuv::ToQString(name));
+  setWindowTitle(zuv::ToQStringWithNames(name));
   SetModified(false);
   HideEditorBusy();
 }

@@ -9,8 +9,8 @@
 #include "core/LineBreaks.h"
 #include "core/PaneLines.h"
 #include "dicedit/DicEditForm.h"
-#include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
+#include "platform/FileName.h"
 #include "platform/RichEdit.h"
 #include "platform/TextFile.h"
 #include "platform/WindowRoutines.h"
@@ -53,7 +53,7 @@ void TDicEditForm::OpenDic(const std::string& name) {
 void TDicEditForm::LoadDicFile(const std::string& name, const std::string& bytes) {
   TDicBusy busy(*this);
   DicEditor->SetText(bytes);
-  setWindowTitle(ToQString(name));
+  setWindowTitle(ToQStringWithNames(name));
   SaveDicFileName = name;
   ShowOrderCheck(SplitLines(bytes), true);
   SetDicModified(false);
@@ -95,7 +95,7 @@ void TDicEditForm::Save1Click() {
       return;
     }
   }
-  setWindowTitle(ToQString(name));
+  setWindowTitle(ToQStringWithNames(name));
   SaveDicFileName = name;
   if (!DicSaved) DicSaved = Modified && name == DictionaryFile;
   if (!CombiDicSaved) CombiDicSaved = Modified && name == CombiDictionaryFile;

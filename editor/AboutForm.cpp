@@ -14,6 +14,7 @@
 #include "editor/shared/AskWindow.h"
 #include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
+#include "platform/FileName.h"
 #include "platform/TextFile.h"
 
 namespace zuv {
@@ -151,17 +152,18 @@ TAboutForm::TAboutForm(QWidget* parent) : TInfoBox(parent) {
 
 void TAboutForm::Fill(const TAboutDictionaries& dics, const std::string& deliveredDictionary) {
   lVersion->setText(ToQString("Версия: 0.936 beta2"));
-  lDictionary->setText(ToQString("Основной словарь: " + FileNamePart(dics.DictionaryFile)));
+  lDictionary->setText(
+      ToQStringWithNames("Основной словарь: " + FileNamePart(dics.DictionaryFile)));
   lDicProps->setText(ToQString(std::to_string(dics.WordForms) + " словоформ" +
                                PluralEnding(dics.WordForms, 1) + ", " + std::to_string(dics.Rules) +
                                " правил" + PluralEnding(dics.Rules, 2)));
   lCombiDic->setText(
-      ToQString("Словарь словосочетаний: " + FileNamePart(dics.CombiDictionaryFile)));
+      ToQStringWithNames("Словарь словосочетаний: " + FileNamePart(dics.CombiDictionaryFile)));
   lCombiDicProps->setText(ToQString(std::to_string(dics.Combinations) + " словосочетани" +
                                     PluralEnding(dics.Combinations, 3)));
   const std::string notice = DictionaryNotice(deliveredDictionary);
   Notice->setPlainText(
-      ToQString(notice.empty() ? "Файл " + deliveredDictionary + " не найден." : notice));
+      ToQStringWithNames(notice.empty() ? "Файл " + deliveredDictionary + " не найден." : notice));
   PageControl1->setCurrentIndex(0);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
@@ -27,7 +26,7 @@
 #include "editor/TestingRunner.h"
 #include "editor/TextFiles.h"
 #include "editor/shared/FileDrops.h"
-#include "platform/Cp1251.h"
+#include "platform/FileName.h"
 #include "platform/RichEdit.h"
 #include "platform/StatusLine.h"
 
@@ -139,7 +138,7 @@ void TMainForm::InitData(const TOtherWindows& windows, const TStartup& startup) 
   Windows.AskForm->OnCopyToWordEditor = [this](const std::string& text) { AddToWordEditor(text); };
   DicCommands->ConnectDicEditor();
   ProgramDir = startup.ProgramDir;
-  QDir::setCurrent(ToQString(ProgramDir));
+  SetCurrentFolder(ProgramDir);
   new TFileDrops(
       *this, *Editor, [this](const std::string& name) { Texts->DropFile(name); },
       [this] { return Busy; });

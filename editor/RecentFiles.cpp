@@ -5,8 +5,8 @@
 #include <QMenu>
 
 #include "core/Letters.h"
-#include "platform/Cp1251.h"
 #include "platform/ElideNames.h"
+#include "platform/FileName.h"
 
 namespace zuv {
 
@@ -36,7 +36,7 @@ void TRecentFiles::SaveRecentPos(const std::string& path, int caret) {
 void TRecentFiles::ShowCaption(int k) {
   // The caption is the path as it stands (a long one shortened in the middle, so that the
   // menu fits the screen); "&" would otherwise mark a hot key.
-  const QString shown = ElideFileName(ToQString(paths_[k]), QFontMetrics(file1_.font()),
+  const QString shown = ElideFileName(ToQStringWithNames(paths_[k]), QFontMetrics(file1_.font()),
                                       MaxShownWidth(file1_.screen()));
   items_[k]->setText(QString(shown).replace(u'&', QStringLiteral("&&")));
 }

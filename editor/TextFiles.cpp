@@ -8,8 +8,8 @@
 #include "editor/RecentFiles.h"
 #include "editor/WindowSettings.h"
 #include "editor/shared/TextCommands.h"
-#include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
+#include "platform/FileName.h"
 #include "platform/RichEdit.h"
 #include "platform/TextFile.h"
 
@@ -67,7 +67,7 @@ bool TTextFiles::LoadFileToEditor(const std::string& name) {
   form_.Editor->SetPlainText(!rtf);
   form_.Menu.RTF1->setChecked(rtf);
   form_.Menu.Font1->setEnabled(!rtf);
-  form_.setWindowTitle(ToQString(name));
+  form_.setWindowTitle(ToQStringWithNames(name));
   form_.SetModified(false);
   form_.HideEditorBusy();
   return true;

@@ -1,6 +1,7 @@
 // The one conversion between the system's Windows-1251 texts and Qt's UTF-16: one table,
 // one character for one character, so offsets are the same on both sides. A character
-// outside the code page becomes "?".
+// outside the code page becomes "?". File names do not pass through here as texts do: their
+// form and conversions are in platform/FileName.h.
 #pragma once
 
 #include <QString>

@@ -21,6 +21,7 @@
 #include "platform/DialogSetup.h"
 #include "platform/ElideNames.h"
 #include "platform/FileFilter.h"
+#include "platform/FileName.h"
 
 namespace zuv {
 
@@ -88,15 +89,17 @@ bool NoScreen() {
 }
 
 void ReportUnanswered(const std::string& what) {
-  std::fprintf(stderr, "zuv: no one to answer %s\n", ToQString(what).toLocal8Bit().constData());
+  std::fprintf(stderr, "zuv: no one to answer %s\n",
+               ToQStringWithNames(what).toLocal8Bit().constData());
 }
 
 // A relative name lies in the dialog's initial folder, or without one in the current
 // directory, where the program itself would open it.
 QString StartPath(const TFileDialog& dialog) {
-  const QString name = ToQString(dialog.FileName);
+  const QString name = ToQStringWithNames(dialog.FileName);
   if (name.isEmpty()) return name;
-  const QDir base(dialog.InitialDir.empty() ? QDir::currentPath() : ToQString(dialog.InitialDir));
+  const QDir base(dialog.InitialDir.empty() ? QDir::currentPath()
+                                            : ToQStringWithNames(dialog.InitialDir));
   return QDir::cleanPath(base.absoluteFilePath(name));
 }
 
@@ -112,7 +115,7 @@ void SetUpFileDialog(QFileDialog& box, const TFileDialog& dialog) {
     box.selectNameFilter(filters.value(dialog.FilterIndex - 1, filters.first()));
   }
   if (!dialog.DefaultExt.empty()) box.setDefaultSuffix(ToQString(dialog.DefaultExt));
-  if (!dialog.InitialDir.empty()) box.setDirectory(ToQString(dialog.InitialDir));
+  if (!dialog.InitialDir.empty()) box.setDirectory(ToQStringWithNames(dialog.InitialDir));
   // The dialog starts in the folder of the file it names.
   const QString start = StartPath(dialog);
   if (!start.isEmpty()) {
@@ -129,8 +132,8 @@ constexpr int kMaxMessageLines = 8;
 
 void SetUpMessageBox(QMessageBox& message, const TMessageBox& box) {
   message.setIcon(QtIcon(box.Icon));
-  message.setWindowTitle(ToQString(box.Caption));
-  message.setText(ElideLongText(ToQString(box.Text), QFontMetrics(message.font()),
+  message.setWindowTitle(ToQStringWithNames(box.Caption));
+  message.setText(ElideLongText(ToQStringWithNames(box.Text), QFontMetrics(message.font()),
                                 MaxShownWidth(message.screen()), kMaxMessageLines));
   for (TModalResult r : ButtonsOf(box.Buttons)) {
     QPushButton* button = message.addButton(QtButton(r));
@@ -168,7 +171,7 @@ TFileChoice RunFileDialog(const TFileDialog& dialog, QFileDialog::AcceptMode mod
   if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return {};
   TFileChoice choice;
   choice.Ok = true;
-  choice.FileName = FromQString(box.selectedFiles().first());
+  choice.FileName = FileNameFromQString(box.selectedFiles().first());
   choice.FilterIndex = static_cast<int>(box.nameFilters().indexOf(box.selectedNameFilter())) + 1;
   if (choice.FilterIndex < 1) choice.FilterIndex = dialog.FilterIndex;
   return choice;
@@ -210,7 +213,7 @@ class TQtDialogs : public TDialogService {
   }
 
   void ShellOpen(const std::string& target) override {
-    const QString name = ToQString(target);
+    const QString name = ToQStringWithNames(target);
     const QUrl url(name);
     // A link has a scheme; anything else is a file, relative to the current directory.
     const bool link = url.isValid() && url.scheme().size() > 1;

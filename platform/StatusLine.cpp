@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "platform/Cp1251.h"
+#include "platform/FileName.h"
 
 namespace zuv {
 
@@ -14,11 +14,12 @@ TStatusLine::TStatusLine(QWidget* parent) : QStatusBar(parent), label_(new QLabe
 }
 
 std::string TStatusLine::SimpleText() const {
-  return FromQString(label_->text());
+  return text_;
 }
 
 void TStatusLine::SetSimpleText(const std::string& text) {
-  label_->setText(ToQString(text));
+  text_ = text;
+  label_->setText(ToQStringWithNames(text));
 }
 
 }  // namespace zuv

@@ -19,6 +19,7 @@ class TStatusLine : public QStatusBar {
 
  private:
   QLabel* label_;
+  std::string text_;  // as given: the label shows the names in it whole
 };
 
 }  // namespace zuv

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -13,7 +12,7 @@
 
 #include "core/DicFile.h"
 #include "core/LineBreaks.h"
-#include "platform/Cp1251.h"
+#include "platform/FileName.h"
 
 namespace zuv {
 namespace {
@@ -123,10 +122,6 @@ mode_t NewFileMode() {
 }
 
 }  // namespace
-
-std::string OsFileName(std::string_view path) {
-  return QFile::encodeName(ToQString(path)).toStdString();
-}
 
 namespace {
 

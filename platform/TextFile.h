@@ -1,16 +1,16 @@
-// Reading and writing whole files. Paths are Windows-1251 texts like every text of the
-// system; they are turned into the file system's names here. Failures come back as false
-// with a message naming the file (Windows-1251, for the error box); nothing is thrown.
+// Reading and writing whole files. Paths are names in the form of platform/FileName.h;
+// they are turned into the file system's names here. Failures come back as false with a
+// message naming the file (Windows-1251, for the error box); nothing is thrown.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/FileName.h"
+
 namespace zuv {
 
-// The file system's name of a path.
-std::string OsFileName(std::string_view path);
 // True for an existing file that is not a folder.
 bool FileExists(std::string_view path);
 bool FolderExists(std::string_view path);

@@ -1,12 +1,11 @@
 // zuv: the seven windows, the main window's one-time set-up, then the message loop until the
 // main window closes.
 #include <QApplication>
-#include <QDir>
 #include <string>
 #include <vector>
 
 #include "editor/ProgramWindows.h"
-#include "platform/Cp1251.h"
+#include "platform/FileName.h"
 #include "platform/MemoryUse.h"
 #include "platform/QtTranslations.h"
 
@@ -16,11 +15,10 @@ int main(int argc, char** argv) {
   zuv::InstallRussianQtTexts();
   zuv::TProgramWindows windows;
   zuv::TStartup startup;
-  startup.ProgramDir = zuv::FromQString(QCoreApplication::applicationDirPath());
-  startup.StartDir = zuv::FromQString(QDir::currentPath());
-  const QStringList arguments = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < arguments.size(); ++i)
-    startup.Params.push_back(zuv::FromQString(arguments[i]));
+  startup.ProgramDir = zuv::ProgramFolder();
+  startup.StartDir = zuv::CurrentFolder();
+  // The parameters that Qt left (it takes its own options out of argv).
+  startup.Params = zuv::CommandLineParams(argc, argv);
   windows.MainForm->InitData(windows.Others(), startup);
   windows.MainForm->show();
   return app.exec();

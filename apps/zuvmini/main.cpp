@@ -6,17 +6,14 @@
 #include <vector>
 
 #include "compact/ProgramWindows.h"
-#include "platform/Cp1251.h"
+#include "platform/FileName.h"
 #include "platform/QtTranslations.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   zuv::InstallRussianQtTexts();
-  std::vector<std::string> params;
-  const QStringList arguments = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < arguments.size(); ++i)
-    params.push_back(zuv::FromQString(arguments[i]));
-  zuvmini::TProgramWindows windows(params);
+  // The parameters that Qt left (it takes its own options out of argv).
+  zuvmini::TProgramWindows windows(zuv::CommandLineParams(argc, argv));
   windows.MainForm->show();
   return app.exec();
 }

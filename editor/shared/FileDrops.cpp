@@ -5,7 +5,7 @@
 #include <QTextEdit>
 #include <QUrl>
 
-#include "platform/Cp1251.h"
+#include "platform/FileName.h"
 
 namespace zuv {
 
@@ -15,7 +15,7 @@ namespace {
 std::string FirstDroppedFile(const QMimeData* data) {
   if (!data || !data->hasUrls()) return {};
   for (const QUrl& url : data->urls())
-    if (url.isLocalFile()) return FromQString(url.toLocalFile());
+    if (url.isLocalFile()) return FileNameFromUrl(url);
   return {};
 }
 

@@ -17,6 +17,7 @@
 #include "editor/ProgramWindows.h"
 #include "editor/TestingRunner.h"
 #include "platform/Cp1251.h"
+#include "platform/FileName.h"
 #include "platform/RichEdit.h"
 #include "tests/platform/AnswerWhileShown.h"
 #include "tests/platform/FileBytes.h"
@@ -39,7 +40,7 @@ class WindowTest : public ::testing::Test {
     windows = std::make_unique<TProgramWindows>();
     TStartup startup;
     startup.ProgramDir = dir.Folder();
-    startup.StartDir = startDir.empty() ? FromQString(QDir::currentPath()) : startDir;
+    startup.StartDir = startDir.empty() ? CurrentFolder() : startDir;
     startup.Params = params;
     windows->MainForm->InitData(windows->Others(), startup);
     windows->MainForm->show();

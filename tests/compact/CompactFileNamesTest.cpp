@@ -1,0 +1,52 @@
+// Names outside Windows-1251 through zuvmini: started in such a folder with such a text named
+// on its command line, it reads and writes its settings there, shows the name whole, saves
+// under a second such name and opens that one again.
+#include <QDir>
+
+#include "platform/FileName.h"
+#include "tests/compact/CompactWindowFixture.h"
+#include "tests/platform/ForeignNames.h"
+
+namespace zuvmini {
+namespace {
+
+using zuv::FileNameFromOs;
+using zuv::OsFileName;
+using zuv::OsName;
+using zuv::TDialogAnswer;
+
+TEST_F(CompactWindowTest, ANameOutsideTheCodePageOpensSavesAndReopensInSuchAStartFolder) {
+  const std::string folderOs = dir.Folder() + OsName(u"/Папка ő/Café dir");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folderOs)));
+  ASSERT_TRUE(zuv::SetCurrentFolder(FileNameFromOs(folderOs)));
+  zuv::PutFileBytes(folderOs + "/zuv.dat", "всё?\r\nёлка\r\n");
+  zuv::PutFileBytes(folderOs + "/zuv.ini", "1000000011\r\nCourier New,1,8,0\r\n");
+  const std::string text = FileNameFromOs(OsName(u"Café — 🙂.txt"));
+  const std::string second = FileNameFromOs(OsName(u"Café2 — 🙂.txt"));
+  zuv::PutFileBytes(folderOs + "/" + OsFileName(text), "еще");
+
+  Start({text});
+  EXPECT_TRUE(Menu().AlwaysAsk1->isChecked());  // the folder's settings were read
+  EXPECT_EQ(Main().TextFileName, text);
+  EXPECT_EQ(Editor().Line(0), "еще");
+  EXPECT_EQ(Main().windowTitle(), QString::fromStdString(OsFileName(text)));
+  Editor().setFocus();
+  QTest::keyClicks(&Editor(), QStringLiteral("x"));
+  dialogs.Answer(TDialogAnswer::Choose(second));
+  Menu().Saveas1->trigger();
+  EXPECT_EQ(zuv::FileBytes(folderOs + "/" + OsFileName(second)), "xеще");
+  EXPECT_EQ(zuv::FileBytes(folderOs + "/" + OsFileName(text)), "еще");
+  EXPECT_FALSE(Main().IsModified());
+  dialogs.Answer(TDialogAnswer::Choose(second));
+  Menu().Open1->trigger();
+  EXPECT_EQ(Editor().Line(0), "xеще");
+  EXPECT_EQ(Main().windowTitle(), QString::fromStdString(OsFileName(second)));
+
+  Menu().AlwaysAsk1->trigger();
+  ASSERT_TRUE(Close());
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(zuv::FileBytes(folderOs + "/zuv.ini").substr(0, 12), "0000000011\r\n");
+}
+
+}  // namespace
+}  // namespace zuvmini

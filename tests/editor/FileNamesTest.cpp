@@ -1,0 +1,107 @@
+// Names outside Windows-1251 (a Latin letter with a diacritic, an emoji) on their whole way
+// through zuv: the command line and the start folder, the window's title, the file dialogs,
+// messages, the recent list and zuv.ini across a restart, the dictionaries named there.
+#include <QAction>
+#include <QDir>
+
+#include "core/CombiDicLoader.h"
+#include "core/DicLoader.h"
+#include "core/Settings.h"
+#include "editor/ProgramState.h"
+#include "editor/RecentFiles.h"
+#include "platform/IniFile.h"
+#include "tests/editor/WindowFixture.h"
+#include "tests/platform/ForeignNames.h"
+
+namespace zuv {
+namespace {
+
+class FileNamesTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    PutDictionary();
+    folderOs = dir.Folder() + OsName(u"/Папка ő");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folderOs)));
+    folder = FileNameFromOs(folderOs);
+  }
+  // A file in the folder: its carried name, and its bytes put there.
+  std::string PutNamed(const char16_t* name, const std::string& bytes) {
+    PutFileBytes(folderOs + "/" + OsName(name), bytes);
+    return Named(name);
+  }
+  std::string Named(const char16_t* name) const {
+    return folder + "/" + FileNameFromOs(OsName(name));
+  }
+  static QString Shown(const std::string& name) { return QString::fromStdString(OsFileName(name)); }
+  QString Title() const { return Main().windowTitle(); }
+  QString LastMessage() const { return ToQStringWithNames(dialogs.Shown().back().Box.Text); }
+
+  std::string folderOs;  // the file system's bytes
+  std::string folder;    // as the program carries it
+};
+
+TEST_F(FileNamesTest, ATextOpensSavesUnderASecondNameAndReopensFromTheListAfterARestart) {
+  const std::string name = PutNamed(u"Café — 🙂.txt", "все\r\n");
+  const std::string second = Named(u"Café2 — 🙂.txt");
+  startDir = folder;
+  Start({FileNameFromOs(OsName(u"Café — 🙂.txt"))});
+  EXPECT_EQ(CurrentFileName, name);
+  EXPECT_EQ(Lines(), std::vector<std::string>{"все"});
+  EXPECT_EQ(Title(), Shown(name));
+  EXPECT_EQ(Main().Recent->Item(0)->text(), Shown(name));
+
+  Editor().setFocus();
+  QTest::keyClicks(&Editor(), QStringLiteral("x"));
+  EXPECT_EQ(Title(), Shown(name) + QStringLiteral(" *"));
+  dialogs.Answer(TDialogAnswer::Choose(second));
+  Menu().Saveas1->trigger();
+  EXPECT_EQ(dialogs.Shown().back().File.FileName, name);
+  EXPECT_EQ(FileBytes(OsFileName(second)), "xвсе\r\n");
+  EXPECT_EQ(FileBytes(OsFileName(name)), "все\r\n");
+  EXPECT_EQ(CurrentFileName, second);
+  EXPECT_FALSE(Main().IsModified());
+  // The overwrite question names the file whole.
+  dialogs.Answer(TDialogAnswer::Choose(second));
+  dialogs.Answer(TDialogAnswer::Press(mrNo));
+  Menu().Saveas1->trigger();
+  EXPECT_EQ(LastMessage(),
+            ToQString("Файл ") + Shown(second) + ToQString(" существует. Переписать?"));
+
+  Restart();
+  ASSERT_EQ(Main().Recent->RecentCount(), 1);
+  EXPECT_EQ(Main().Recent->Path(0), name);
+  EXPECT_EQ(TIniFile(Path("zuv.ini")).ReadString("Files", "Name1", ""), name + ",0");
+  Main().Recent->Item(0)->trigger();
+  EXPECT_EQ(CurrentFileName, name);
+  EXPECT_EQ(Lines(), std::vector<std::string>{"все"});
+  EXPECT_EQ(Title(), Shown(name));
+  dialogs.Answer(TDialogAnswer::Choose(second));
+  Menu().Open1->trigger();
+  EXPECT_EQ(Lines(), std::vector<std::string>{"xвсе"});
+  EXPECT_EQ(Title(), Shown(second));
+}
+
+TEST_F(FileNamesTest, AMissingFileIsNamedWholeInTheMessage) {
+  const std::string name = Named(u"книга №1 — 🙂.txt");
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Start({name});
+  EXPECT_EQ(LastMessage(), ToQString("Файл \"") + Shown(name) + ToQString("\" не найден"));
+}
+
+TEST_F(FileNamesTest, DictionariesNamedInTheSettingsLoadAndAreKept) {
+  const std::string main = PutNamed(u"ő.dat", "всё?\r\nёлка\r\n");
+  const std::string combi = PutNamed(u"🙂 combi.dat", "о чём\r\n");
+  PutFile("zuv.ini", "[Zuv]\r\nDictionary=" + main + "\r\nCombiDictionary=" + combi + "\r\n");
+  Start();
+  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_EQ(Dic.WordFormCount(), 2);
+  EXPECT_EQ(CombiDic.Count(), 1);
+  Restart();
+  const TIniFile ini(Path("zuv.ini"));
+  EXPECT_EQ(ini.ReadString("Zuv", "Dictionary", ""), main);
+  EXPECT_EQ(ini.ReadString("Zuv", "CombiDictionary", ""), combi);
+  EXPECT_EQ(Dic.WordFormCount(), 2);
+}
+
+}  // namespace
+}  // namespace zuv
