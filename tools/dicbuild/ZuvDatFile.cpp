@@ -8,16 +8,20 @@
 
 namespace zuv::dicbuild {
 
-bool FormatZuvDat(std::string_view header, const TZuvList& list, std::string& bytes,
-                  std::string& error) {
-  bytes.clear();
-  error.clear();
+bool AppendCommentHeader(std::string_view header, std::string& bytes, std::string& error) {
   ForEachLine(header, [&](std::string_view line) {
     if (!IsCommentLine(line) && error.empty())
       error = "header line is not a comment: " + std::string(line);
     bytes.append(line).append("\r\n");
   });
-  if (!error.empty()) return false;
+  return error.empty();
+}
+
+bool FormatZuvDat(std::string_view header, const TZuvList& list, std::string& bytes,
+                  std::string& error) {
+  bytes.clear();
+  error.clear();
+  if (!AppendCommentHeader(header, bytes, error)) return false;
   std::vector<std::string> wordLines, ruleLines;
   std::string previousKey;
   for (const TZuvLine& line : list.Words) {

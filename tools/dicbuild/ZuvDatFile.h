@@ -15,6 +15,9 @@ namespace zuv::dicbuild {
 // comment, a form or stem that is not all Russian letters or has no ё, a key that does not
 // sort strictly after the one before it (checked with the loader's own comparison), or a line
 // out of the dictionary editor's order.
+// Appends the header's lines with CR LF; false with a message when one is no comment.
+bool AppendCommentHeader(std::string_view header, std::string& bytes, std::string& error);
+
 bool FormatZuvDat(std::string_view header, const TZuvList& list, std::string& bytes,
                   std::string& error);
 

@@ -1,24 +1,22 @@
 // zuv-dicbuild: writes the main dictionary zuv.dat from a spelling dictionary's affix file
 // and base entries and the hand-made word lists (all Windows-1251). tools/build-dictionary.sh
 // gathers these from aspell-ru and runs it.
-#include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
-#include "core/DicFile.h"
 #include "tools/dicbuild/AffixTable.h"
+#include "tools/dicbuild/ToolFiles.h"
 #include "tools/dicbuild/WordEntries.h"
 #include "tools/dicbuild/ZuvDatFile.h"
 #include "tools/dicbuild/ZuvList.h"
 
 namespace {
 
-const char* const kOptions[] = {"--affix",          "--words",     "--homographs",
-                                "--not-homographs", "--not-words", "--abbreviations",
-                                "--header",         "--output"};
+const std::vector<std::string> kOptions = {"--affix",          "--words",     "--homographs",
+                                           "--not-homographs", "--not-words", "--abbreviations",
+                                           "--header",         "--output"};
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "zuv-dicbuild: %s\n", message.c_str());
@@ -29,25 +27,13 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   using namespace zuv::dicbuild;
-  std::map<std::string, std::string> files;
-  for (int i = 1; i < argc; i += 2) {
-    const std::string option = argv[i];
-    if (std::find(std::begin(kOptions), std::end(kOptions), option) == std::end(kOptions) ||
-        i + 1 == argc)
-      return Fail(
-          "usage: zuv-dicbuild --affix F --words F --homographs F --not-homographs F "
-          "--not-words F --abbreviations F --header F --output F");
-    files[option] = argv[i + 1];
-  }
-  std::map<std::string, std::string> text;
-  for (const char* option : kOptions) {
-    if (!files.count(option)) return Fail(std::string("missing ") + option + " FILE");
-    if (std::string(option) != "--output" && !zuv::ReadDicFileBytes(files[option], text[option]))
-      return Fail("cannot read " + files[option]);
-  }
+  TToolFiles files;
+  std::string error;
+  if (!ReadToolFiles("zuv-dicbuild", argc, argv, kOptions, "--output", files, error))
+    return Fail(error);
+  std::map<std::string, std::string>& text = files.Texts;
 
   TZuvSource source;
-  std::string error;
   if (!ReadAffixTable(text["--affix"], source.Affixes, error)) return Fail(error);
   source.Entries = ReadBaseEntries(text["--words"]);
   source.Homographs = ReadWordList(text["--homographs"]);
@@ -59,9 +45,8 @@ int main(int argc, char** argv) {
   const TZuvList list = BuildZuvList(source, figures);
   std::string bytes;
   if (!FormatZuvDat(text["--header"], list, bytes, error)) return Fail(error);
-  std::ofstream out(files["--output"], std::ios::binary | std::ios::trunc);
-  if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush())
-    return Fail("cannot write " + files["--output"]);
+  if (!WriteToolFile(files.Names["--output"], bytes))
+    return Fail("cannot write " + files.Names["--output"]);
 
   std::printf(
       "base entries %d, of them ye-copies %d and abbreviations %d; ye-table rules left out %d;\n"
