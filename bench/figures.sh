@@ -22,6 +22,8 @@ done
 echo "== quality on the catalogue text"
 xz -dc "$top/bench/data/catalogues-ru.txt.xz" >"$work/catalogues-ru.txt"
 "$bin/zuv-bench" score --dict "$dict" --truth "$work/catalogues-ru.txt"
+echo "== quality on the catalogue text with the delivered combinations"
+"$bin/zuv-bench" score --dict "$dict" --truth "$work/catalogues-ru.txt" --combi "$build/bin/combi.dat"
 
 echo "== dictionary load"
 "$bin/zuv-bench" load --dict "$dict" --runs 11 | tail -1
