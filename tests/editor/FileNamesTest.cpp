@@ -10,13 +10,13 @@
 #include "editor/ProgramState.h"
 #include "editor/RecentFiles.h"
 #include "platform/IniFile.h"
-#include "tests/editor/WindowFixture.h"
+#include "tests/editor/DicEditTestFixture.h"
 #include "tests/platform/ForeignNames.h"
 
 namespace zuv {
 namespace {
 
-class FileNamesTest : public WindowTest {
+class FileNamesTest : public DicEditTest {
  protected:
   void SetUp() override {
     PutDictionary();
@@ -32,7 +32,13 @@ class FileNamesTest : public WindowTest {
   std::string Named(const char16_t* name) const {
     return folder + "/" + FileNameFromOs(OsName(name));
   }
-  static QString Shown(const std::string& name) { return QString::fromStdString(OsFileName(name)); }
+  // How the screen shows the folder's file, and its bytes on the disk.
+  QString ShownAs(const char16_t* name) const {
+    return QString::fromStdString(folderOs) + u'/' + QString::fromUtf16(name);
+  }
+  std::string BytesOf(const char16_t* name) const {
+    return FileBytes(folderOs + "/" + OsName(name));
+  }
   QString Title() const { return Main().windowTitle(); }
   QString LastMessage() const { return ToQStringWithNames(dialogs.Shown().back().Box.Text); }
 
@@ -41,23 +47,25 @@ class FileNamesTest : public WindowTest {
 };
 
 TEST_F(FileNamesTest, ATextOpensSavesUnderASecondNameAndReopensFromTheListAfterARestart) {
-  const std::string name = PutNamed(u"Café — 🙂.txt", "все\r\n");
-  const std::string second = Named(u"Café2 — 🙂.txt");
+  const char16_t* first = u"Café — 🙂.txt";
+  const char16_t* other = u"Café2 — 🙂.txt";
+  const std::string name = PutNamed(first, "все\r\n");
+  const std::string second = Named(other);
   startDir = folder;
-  Start({FileNameFromOs(OsName(u"Café — 🙂.txt"))});
-  EXPECT_EQ(CurrentFileName, name);
+  Start({FileNameFromOs(OsName(first))});
+  ASSERT_EQ(CurrentFileName, name);
   EXPECT_EQ(Lines(), std::vector<std::string>{"все"});
-  EXPECT_EQ(Title(), Shown(name));
-  EXPECT_EQ(Main().Recent->Item(0)->text(), Shown(name));
+  EXPECT_EQ(Title(), ShownAs(first));
+  EXPECT_EQ(Main().Recent->Item(0)->text(), ShownAs(first));
 
   Editor().setFocus();
   QTest::keyClicks(&Editor(), QStringLiteral("x"));
-  EXPECT_EQ(Title(), Shown(name) + QStringLiteral(" *"));
+  EXPECT_EQ(Title(), ShownAs(first) + QStringLiteral(" *"));
   dialogs.Answer(TDialogAnswer::Choose(second));
   Menu().Saveas1->trigger();
   EXPECT_EQ(dialogs.Shown().back().File.FileName, name);
-  EXPECT_EQ(FileBytes(OsFileName(second)), "xвсе\r\n");
-  EXPECT_EQ(FileBytes(OsFileName(name)), "все\r\n");
+  EXPECT_EQ(BytesOf(other), "xвсе\r\n");
+  EXPECT_EQ(BytesOf(first), "все\r\n");
   EXPECT_EQ(CurrentFileName, second);
   EXPECT_FALSE(Main().IsModified());
   // The overwrite question names the file whole.
@@ -65,7 +73,7 @@ TEST_F(FileNamesTest, ATextOpensSavesUnderASecondNameAndReopensFromTheListAfterA
   dialogs.Answer(TDialogAnswer::Press(mrNo));
   Menu().Saveas1->trigger();
   EXPECT_EQ(LastMessage(),
-            ToQString("Файл ") + Shown(second) + ToQString(" существует. Переписать?"));
+            ToQString("Файл ") + ShownAs(other) + ToQString(" существует. Переписать?"));
 
   Restart();
   ASSERT_EQ(Main().Recent->RecentCount(), 1);
@@ -74,18 +82,18 @@ TEST_F(FileNamesTest, ATextOpensSavesUnderASecondNameAndReopensFromTheListAfterA
   Main().Recent->Item(0)->trigger();
   EXPECT_EQ(CurrentFileName, name);
   EXPECT_EQ(Lines(), std::vector<std::string>{"все"});
-  EXPECT_EQ(Title(), Shown(name));
+  EXPECT_EQ(Title(), ShownAs(first));
   dialogs.Answer(TDialogAnswer::Choose(second));
   Menu().Open1->trigger();
   EXPECT_EQ(Lines(), std::vector<std::string>{"xвсе"});
-  EXPECT_EQ(Title(), Shown(second));
+  EXPECT_EQ(Title(), ShownAs(other));
 }
 
 TEST_F(FileNamesTest, AMissingFileIsNamedWholeInTheMessage) {
-  const std::string name = Named(u"книга №1 — 🙂.txt");
+  const char16_t* missing = u"книга №1 — 🙂.txt";
   dialogs.Answer(TDialogAnswer::Press(mrOk));
-  Start({name});
-  EXPECT_EQ(LastMessage(), ToQString("Файл \"") + Shown(name) + ToQString("\" не найден"));
+  Start({Named(missing)});
+  EXPECT_EQ(LastMessage(), ToQString("Файл \"") + ShownAs(missing) + ToQString("\" не найден"));
 }
 
 TEST_F(FileNamesTest, DictionariesNamedInTheSettingsLoadAndAreKept) {
@@ -94,13 +102,34 @@ TEST_F(FileNamesTest, DictionariesNamedInTheSettingsLoadAndAreKept) {
   PutFile("zuv.ini", "[Zuv]\r\nDictionary=" + main + "\r\nCombiDictionary=" + combi + "\r\n");
   Start();
   EXPECT_TRUE(dialogs.Shown().empty());
-  EXPECT_EQ(Dic.WordFormCount(), 2);
+  EXPECT_EQ(zuv::Dic.WordFormCount(), 2);
   EXPECT_EQ(CombiDic.Count(), 1);
   Restart();
   const TIniFile ini(Path("zuv.ini"));
   EXPECT_EQ(ini.ReadString("Zuv", "Dictionary", ""), main);
   EXPECT_EQ(ini.ReadString("Zuv", "CombiDictionary", ""), combi);
-  EXPECT_EQ(Dic.WordFormCount(), 2);
+  EXPECT_EQ(zuv::Dic.WordFormCount(), 2);
+}
+
+// The program's own files in its folder: the dictionary, the word-form rules and the
+// dictionary editor's insert log.
+TEST_F(FileNamesTest, AProgramFolderOutsideTheCodePageHoldsTheProgramsFiles) {
+  PutNamed(u"zuv.dat", "всё?\r\nёлка\r\n");
+  PutNamed(u"morphs.dat", FileBytes(ZUV_DATA_DIR "/morphs.dat"));
+  programDir = folder;
+  Start();
+  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_EQ(DictionaryFile, Named(u"zuv.dat"));
+  EXPECT_EQ(zuv::Dic.WordFormCount(), 2);
+  EXPECT_TRUE(MorphsLoaded);
+  Form().show();
+  Form().InsertLog1->setChecked(true);
+  SetDic("всё\r\nёлка\r\n");
+  SetWords("ёж\r\n");
+  Form().AddToDic1->trigger();
+  EXPECT_EQ(DicLines(), (std::vector<std::string>{"всё", "ёж", "ёлка"}));
+  EXPECT_EQ(FileBytes(folderOs + "/insert.log"), "ёж\r\n");
+  EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class WindowTest : public ::testing::Test {
   void Start(const std::vector<std::string>& params = {}) {
     windows = std::make_unique<TProgramWindows>();
     TStartup startup;
-    startup.ProgramDir = dir.Folder();
+    startup.ProgramDir = programDir.empty() ? dir.Folder() : programDir;
     startup.StartDir = startDir.empty() ? CurrentFolder() : startDir;
     startup.Params = params;
     windows->MainForm->InitData(windows->Others(), startup);
@@ -106,6 +106,8 @@ class WindowTest : public ::testing::Test {
   TTempDir dir;
   // The folder the program is started in; '' for the test's current directory.
   std::string startDir;
+  // The program's folder; '' for the test's folder.
+  std::string programDir;
   TTestDialogs dialogs;
   std::unique_ptr<TProgramWindows> windows;
 };
