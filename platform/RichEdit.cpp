@@ -375,7 +375,9 @@ void TRichEdit::SetSelText(std::string_view text) {
   QTextCursor& c = EditCursor();
   c.setPosition(from);
   c.setPosition(to, QTextCursor::KeepAnchor);
-  c.insertText(ToQtText(text), format);
+  const QString inserted = ToQtText(text);
+  NoteInserted(inserted);
+  c.insertText(inserted, format);
   sel_.setPosition(c.position());
   caretFormat_.reset();
   Edited(linesKept ? TChange::Text : TChange::Lines);
@@ -421,12 +423,23 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, bool longLines,
   if (blockOpen_) CloseEditBlock();
   flushing_ = true;  // the program's own change, reported below
   document()->clear();
+  // The widget's caret stays at the start, before a line break that goes again once the text
+  // is in: text put in at the caret would move it to the end, and showing the selection
+  // then would lay out the whole text to measure the way back.
+  QTextCursor(document()).insertBlock();
+  setTextCursor(QTextCursor(document()));
   flushing_ = false;
   // The line mode is set on the empty document, before the text is laid out.
   SetLineMode(longLines);
   QTextCursor& c = EditCursor();
+  c.setPosition(0);
   c.setBlockCharFormat(ToQtFormat(firstFormat));
+  c.setPosition(1);
+  c.setBlockCharFormat(ToQtFormat(firstFormat));
+  relayoutAll_ = true;
   insert();
+  c.setPosition(0);
+  c.deleteChar();
   // Laid out when the edits are flushed, and kept.
   if (longLines) KeepLongLineLayouts();
   sel_.setPosition(0);
@@ -437,8 +450,11 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, bool longLines,
 // Inserts runs at the edit cursor, each in its format, or all in one format when given.
 void TRichEdit::InsertRuns(const TRichText& text, const std::optional<QTextCharFormat>& format) {
   QTextCursor& c = EditCursor();
-  for (const TTextRun& run : text.Runs)
-    c.insertText(ToQtText(run.Text), format ? *format : ToQtFormat(run.Format));
+  for (const TTextRun& run : text.Runs) {
+    const QString inserted = ToQtText(run.Text);
+    NoteInserted(inserted);
+    c.insertText(inserted, format ? *format : ToQtFormat(run.Format));
+  }
 }
 
 TRichText TRichEdit::RichText() const {

@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -149,6 +150,8 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   // forced (user input) or asked to scroll.
   void Flush(bool force);
   void CloseEditBlock();
+  // Counts characters and line breaks the open edit block inserts.
+  void NoteInserted(const QString& text);
   void NoteEditedLine(int position);
   bool SelectionLaidOut() const;
   void ShowSelection();
@@ -191,6 +194,11 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   bool layoutStopped_ = false;
   bool catchingUp_ = false;  // laid out again in the background after a stop
   int editedChars_ = 0;      // of the lines changed in the open edit block
+  // The open edit block inserts so much (a new text, a big paste, many lines) that Qt is to
+  // lay the whole text out again, lazily, as a text just opened, rather than the change at once.
+  bool relayoutAll_ = false;
+  int64_t insertedChars_ = 0;
+  int64_t insertedBreaks_ = 0;
   int lastEditedBlock_ = -1;
   std::vector<int> scrollTargets_;  // Qt positions ScrollCaret asked for, at most the last two
   std::optional<QTextCharFormat> caretFormat_;  // format set at an empty selection

@@ -9,6 +9,7 @@
 #include <cassert>
 #include <set>
 
+#include "platform/PaintMarker.h"
 #include "platform/RichEdit.h"
 #include "platform/UserInput.h"
 
@@ -19,6 +20,9 @@ namespace {
 // During bulk edits, the layout stops before an edit block closes whose changed lines hold
 // more characters than this: Qt would lay them out again for some 15 ms or more.
 constexpr int kBulkLayoutChars = 100000;
+// An edit block inserting more lines than this is laid out again as a whole (see
+// CloseEditBlock).
+constexpr int kBulkLayoutBreaks = 1000;
 // How often a caret waiting for the background layout looks whether its line is laid out.
 constexpr int kCatchUpInterval = 50;
 
@@ -78,6 +82,9 @@ bool TRichEdit::viewportEvent(QEvent* e) {
     Flush(ActsAtTheCaret(e->type()));
   } else if (e->type() == QEvent::Paint) {
     FlushEdits();
+    const bool done = QTextEdit::viewportEvent(e);
+    MarkFirstPaint(*document());
+    return done;
   }
   return QTextEdit::viewportEvent(e);
 }
@@ -155,13 +162,33 @@ void TRichEdit::Flush(bool force) {
   CheckPending();
 }
 
+// Qt lays the change of an edit block out at once as the block closes, and a change that
+// reaches past 2^23 pixels down the text (some 560,000 lines of a 10-point font) it never
+// finishes: its page without a height ends there. A big change is laid out as a text just
+// opened instead, from the top in the background and the visible part first, which has no
+// such end.
 void TRichEdit::CloseEditBlock() {
   blockOpen_ = false;
   if (bulk_ && !layoutStopped_ && editedChars_ > kBulkLayoutChars) StopLayout();
+  const bool relayout = !layoutStopped_ && (relayoutAll_ || insertedChars_ > kBulkLayoutChars ||
+                                            insertedBreaks_ > kBulkLayoutBreaks);
   editedChars_ = 0;
   lastEditedBlock_ = -1;
+  relayoutAll_ = false;
+  insertedChars_ = 0;
+  insertedBreaks_ = 0;
+  if (relayout) document()->setLayoutEnabled(false);
   editBlock_.endEditBlock();
   editBlock_ = QTextCursor();
+  if (relayout) {
+    document()->setLayoutEnabled(true);
+    catchingUp_ = true;
+  }
+}
+
+void TRichEdit::NoteInserted(const QString& text) {
+  insertedChars_ += text.size();
+  insertedBreaks_ += text.count(QChar::ParagraphSeparator) + text.count(QLatin1Char('\n'));
 }
 
 // Counts the characters of the lines the open edit block has changed: what Qt will lay out
