@@ -342,12 +342,7 @@ void TDicEditForm::AddWordEditorLine(const std::string& text) {
 }
 
 void TDicEditForm::Selectall1Click() {
-  TRichEdit& pane = ActivePane();
-  int length = 0;
-  for (int i = 0; i < pane.LineCount(); ++i)
-    length += static_cast<int>(pane.Line(i).size()) + 2;
-  pane.SetSelStart(0);
-  pane.SetSelLength(length - 1);
+  ActivePane().SelectAll();
 }
 
 void TDicEditForm::Find1Click() {

@@ -119,6 +119,18 @@ TEST_F(CompactShellTest, CommandsFollowWhetherThereIsText) {
   EXPECT_TRUE(Menu().Selectall1->isEnabled());
 }
 
+TEST_F(CompactShellTest, SelectAllTakesTheLastLineBreakToo) {
+  PutDictionary();
+  PutFile("a.txt", "аб\r\nвг\r\n");
+  Start();
+  Open(Path("a.txt"));
+  Menu().Selectall1->trigger();
+  EXPECT_EQ(Editor().SelText(), "аб\r\nвг\r\n");
+  QTest::keyClick(&Editor(), Qt::Key_Delete);
+  EXPECT_EQ(Editor().TextLength(), 0);
+  EXPECT_FALSE(Menu().Saveas1->isEnabled());
+}
+
 TEST_F(CompactShellTest, EditsAreDiscardedOnlyAfterYesUnlessConfirmationIsOff) {
   PutDictionary();
   PutFile("a.txt", "первый");

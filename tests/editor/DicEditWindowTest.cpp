@@ -215,13 +215,30 @@ TEST_F(DicEditWindowTest, MenuKeysReachTheCommandsFromThePanes) {
   EXPECT_EQ(DicLines(), (std::vector<std::string>{"всё", "еж", "ёлка"}));
 }
 
+// Select all takes every character, the last line break too: Del then leaves an empty pane.
 TEST_F(DicEditWindowTest, SelectAllTakesTheWholeActivePane) {
   StartEditor();
-  SetDic("аб\r\nвг");
-  Focus(Dic());
-  Form().Selectall1->trigger();
-  EXPECT_EQ(Dic().SelStart(), 0);
-  EXPECT_EQ(Dic().SelText(), "аб\r\nвг");
+  for (const char* text : {"аб\r\nвг", "аб\r\nвг\r\n"}) {
+    for (TRichEdit* pane : {&Dic(), &Words()}) {
+      SCOPED_TRACE(std::string(pane == &Dic() ? "dictionary " : "words ") + text);
+      SetDic("ёж\r\n");
+      SetWords("ёж\r\n");
+      pane->SetText(text);
+      Focus(*pane);
+      Form().Selectall1->trigger();
+      EXPECT_EQ(pane->SelStart(), 0);
+      EXPECT_EQ(pane->SelText(), text);
+      QTest::keyClick(pane, Qt::Key_Delete);
+      EXPECT_EQ(pane->TextLength(), 0);
+      EXPECT_EQ(pane->LineCount(), 0);
+      // Nothing is left to save, sort or insert.
+      const std::vector<QAction*> commands = pane == &Dic()
+                                                 ? std::vector<QAction*>{Form().Save1, Form().Sort1}
+                                                 : std::vector<QAction*>{Form().AddToDic1};
+      for (const QAction* command : commands)
+        EXPECT_FALSE(command->isEnabled()) << FromQString(command->text());
+    }
+  }
 }
 
 TEST_F(DicEditWindowTest, FindOpensNothingUntilTheMainWindowGivesItsDialog) {

@@ -164,6 +164,17 @@ TEST_F(RunCommandsTest, TheMenusFollowTextSelectionAndDictionary) {
   }
 }
 
+TEST_F(RunCommandsTest, SelectAllTakesTheLastLineBreakToo) {
+  PutDictionary();
+  PutFile("text.txt", "аб\r\nвг\r\n");
+  Start({Path("text.txt")});
+  Menu().Selectall1->trigger();
+  EXPECT_EQ(Editor().SelText(), "аб\r\nвг\r\n");
+  QTest::keyClick(&Editor(), Qt::Key_Delete);
+  EXPECT_EQ(Editor().TextLength(), 0);
+  EXPECT_FALSE(Menu().Saveas1->isEnabled());
+}
+
 TEST_F(RunCommandsTest, SelectingRichTextKeepsItsSizes) {
   PutDictionary();
   PutFile("a.rtf", "{\\rtf1\\ansi\\ansicpg1251 \\fs60 \\'e5\\'f9\\'e5\\fs20  x\\par}");
