@@ -41,6 +41,8 @@ TRichEdit* NewPane(QWidget* parent, bool plainText) {
   font.setPixelSize(kPaneFontPixels);
   pane->SetFont(font);
   pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // A TAB is no part of any dictionary line: Tab moves between the two panes.
+  pane->setTabChangesFocus(true);
   // The selection stays visible while the other pane has the focus.
   QPalette palette = pane->palette();
   palette.setColor(QPalette::Inactive, QPalette::Highlight,

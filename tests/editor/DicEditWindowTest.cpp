@@ -241,6 +241,21 @@ TEST_F(DicEditWindowTest, SelectAllTakesTheWholeActivePane) {
   }
 }
 
+// A TAB would make the dictionary line bad: Tab moves between the two panes instead.
+TEST_F(DicEditWindowTest, TabMovesBetweenThePanes) {
+  StartEditor();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  SetDic("ёж\r\n");
+  SetWords("ёлка\r\n");
+  Focus(Dic());
+  QTest::keyClick(&Dic(), Qt::Key_Tab);
+  EXPECT_TRUE(Words().hasFocus());
+  QTest::keyClick(&Words(), Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_TRUE(Dic().hasFocus());
+  EXPECT_EQ(DicLines(), (std::vector<std::string>{"ёж"}));
+  EXPECT_EQ(WordLines(), (std::vector<std::string>{"ёлка"}));
+}
+
 TEST_F(DicEditWindowTest, FindOpensNothingUntilTheMainWindowGivesItsDialog) {
   StartEditor();
   SetDic("всё\r\n");
