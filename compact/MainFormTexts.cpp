@@ -96,7 +96,7 @@ void TMainForm::WordWrap1Click() {
 
 void TMainForm::Font1Click() {
   const bool modified = Modified;
-  zuv::ChooseEditorFont(*RichEdit1);
+  zuv::ChooseEditorFont(*RichEdit1, true);
   // Only an RTF text keeps its font in the file.
   SetModified(modified || (Modified && !RichEdit1->PlainText()));
 }

@@ -156,7 +156,7 @@ void TTextFiles::Font1Click() {
   const bool modified = form_.IsModified();
   {
     TUndoKeepingEdit keep(form_);
-    ChooseEditorFont(*form_.Editor);
+    ChooseEditorFont(*form_.Editor, false);
   }
   // Only an RTF text keeps its font in the file.
   form_.SetModified(modified || (form_.IsModified() && !form_.Editor->PlainText()));

@@ -14,7 +14,9 @@ namespace zuv {
 void SetUpFileDialog(QFileDialog& box, const TFileDialog& dialog);
 // Icon, caption, text and buttons of a message box (on a box without buttons).
 void SetUpMessageBox(QMessageBox& message, const TMessageBox& box);
-// The font dialog on the initial font.
-void SetUpFontDialog(QFontDialog& box, const QFont& initial);
+// The font dialog on the initial font (and colour, with effects).
+void SetUpFontDialog(QFontDialog& box, const TFontChoice& initial, bool effects);
+// What the dialog shows now: the initial choice itself when nothing was changed.
+TFontChoice FontDialogChoice(const QFontDialog& box, const TFontChoice& initial);
 
 }  // namespace zuv

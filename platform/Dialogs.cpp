@@ -7,14 +7,19 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QUrl>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/Cp1251.h"
@@ -22,6 +27,7 @@
 #include "platform/ElideNames.h"
 #include "platform/FileFilter.h"
 #include "platform/FileName.h"
+#include "platform/QtFormat.h"
 
 namespace zuv {
 
@@ -141,21 +147,100 @@ void SetUpMessageBox(QMessageBox& message, const TMessageBox& box) {
   }
 }
 
-void SetUpFontDialog(QFontDialog& box, const QFont& initial) {
+namespace {
+
+// The colours of the font dialog's list, as the system's dialog offers them.
+struct TNamedColor {
+  TColor Color;
+  const char* Name;
+};
+constexpr TNamedColor kFontColors[] = {
+    {0x000000, "Чёрный"},       {0x000080, "Бордовый"},     {0x008000, "Зелёный"},
+    {0x008080, "Оливковый"},    {0x800000, "Тёмно-синий"},  {0x800080, "Фиолетовый"},
+    {0x808000, "Сине-зелёный"}, {0x808080, "Серый"},        {0xC0C0C0, "Серебристый"},
+    {0x0000FF, "Красный"},      {0x00FF00, "Ярко-зелёный"}, {0x00FFFF, "Жёлтый"},
+    {0xFF0000, "Синий"},        {0xFF00FF, "Фуксия"},       {0xFFFF00, "Голубой"},
+    {0xFFFFFF, "Белый"},
+};
+const char* const kColorListName = "FontColor";
+
+QIcon ColorSwatch(TColor color) {
+  QPixmap swatch(12, 12);
+  swatch.fill(ToQColor(color));
+  return QIcon(swatch);
+}
+
+// The colour list below the effects' check boxes, on the initial colour; a colour of no
+// name stands last as "Другой".
+void AddColorList(QGroupBox& effects, TColor initial) {
+  auto* colors = new QComboBox(&effects);
+  colors->setObjectName(QLatin1String(kColorListName));
+  for (const TNamedColor& c : kFontColors)
+    colors->addItem(ColorSwatch(c.Color), ToQString(c.Name), c.Color);
+  int at = colors->findData(initial);
+  if (at < 0) {
+    colors->addItem(ColorSwatch(initial), ToQString("Другой"), initial);
+    at = colors->count() - 1;
+  }
+  colors->setCurrentIndex(at);
+  auto* label = new QLabel(ToQString("Цвет:"), &effects);
+  label->setBuddy(colors);
+  effects.layout()->addWidget(label);
+  effects.layout()->addWidget(colors);
+}
+
+// Qt's dialog finds the style it opens on by its name in the language of Qt's texts
+// ("Normal" in Russian is no face's style): it is given the face's own name of the style
+// nearest to the font's weight and slant.
+QString FaceStyleName(const QString& family, const QFont& font) {
+  QString best;
+  int bestDistance = 0;
+  for (const QString& style : QFontDatabase::styles(family)) {
+    if (QFontDatabase::italic(family, style) != font.italic()) continue;
+    const int distance = std::abs(QFontDatabase::weight(family, style) - font.weight());
+    if (best.isEmpty() || distance < bestDistance) {
+      best = style;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+void SetUpFontDialog(QFontDialog& box, const TFontChoice& initial, bool effects) {
   // The family asked for may be missing and stood in for: the dialog offers the one shown,
   // so that OK alone changes nothing.
-  QFont shown = initial;
-  shown.setFamily(QFontInfo(initial).family());
+  QFont shown = initial.Font;
+  shown.setFamily(QFontInfo(initial.Font).family());
+  const QString style = FaceStyleName(shown.family(), shown);
+  if (!style.isEmpty()) shown.setStyleName(style);
   box.setCurrentFont(shown);
-  // Face, style and size only: Qt's dialog has no option to leave out its effects (the
-  // group of check boxes) and its writing system (its one combo box and that one's label).
-  for (QGroupBox* group : box.findChildren<QGroupBox*>())
-    if (!group->findChildren<QCheckBox*>().isEmpty()) group->hide();
+  // Qt's dialog has no option to leave out its effects (the group of check boxes) and its
+  // writing system (its one combo box and that one's label).
   for (QComboBox* combo : box.findChildren<QComboBox*>()) {
     combo->hide();
     for (QLabel* label : box.findChildren<QLabel*>())
       if (label->buddy() == combo) label->hide();
   }
+  for (QGroupBox* group : box.findChildren<QGroupBox*>()) {
+    if (group->findChildren<QCheckBox*>().isEmpty()) continue;
+    if (effects)
+      AddColorList(*group, initial.Color);
+    else
+      group->hide();
+  }
+  box.setProperty("StartFont", box.currentFont());
+}
+
+TFontChoice FontDialogChoice(const QFontDialog& box, const TFontChoice& initial) {
+  TFontChoice chosen = initial;
+  const QFont font = box.currentFont();
+  // The dialog's own font holds a point size where the editor's may hold pixels.
+  if (font != box.property("StartFont").value<QFont>()) chosen.Font = font;
+  if (const auto* colors = box.findChild<QComboBox*>(QLatin1String(kColorListName)))
+    chosen.Color = colors->currentData().toInt();
+  return chosen;
 }
 
 namespace {
@@ -201,15 +286,15 @@ class TQtDialogs : public TDialogService {
     return RunFileDialog(dialog, QFileDialog::AcceptSave);
   }
 
-  std::optional<QFont> ChooseFont(const QFont& initial) override {
+  std::optional<TFontChoice> ChooseFont(const TFontChoice& initial, bool effects) override {
     if (NoScreen()) {
       ReportUnanswered("the font dialog");
       return std::nullopt;
     }
     QFontDialog box(QApplication::activeWindow());
-    SetUpFontDialog(box, initial);
+    SetUpFontDialog(box, initial, effects);
     if (box.exec() != QDialog::Accepted) return std::nullopt;
-    return box.selectedFont();
+    return FontDialogChoice(box, initial);
   }
 
   void ShellOpen(const std::string& target) override {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "core/EditorPane.h"
+
 namespace zuv {
 
 // The class library's modal results (the Windows button identifiers).
@@ -46,6 +48,14 @@ struct TFileDialog {
   std::string DefaultExt;
 };
 
+// What the font dialog opens on and gives back: the font and the text colour. Only a dialog
+// with effects offers underline, strike-out (in the font) and the colour; OK without a change
+// gives back the initial choice as it was.
+struct TFontChoice {
+  QFont Font;
+  TColor Color = clBlack;
+};
+
 struct TFileChoice {
   bool Ok = false;
   std::string FileName;
@@ -58,7 +68,7 @@ class TDialogService {
   virtual TModalResult ShowMessageBox(const TMessageBox& box) = 0;
   virtual TFileChoice OpenFile(const TFileDialog& dialog) = 0;
   virtual TFileChoice SaveFile(const TFileDialog& dialog) = 0;
-  virtual std::optional<QFont> ChooseFont(const QFont& initial) = 0;
+  virtual std::optional<TFontChoice> ChooseFont(const TFontChoice& initial, bool effects) = 0;
   // Hands a file or link to the desktop; the outcome is not reported.
   virtual void ShellOpen(const std::string& target) = 0;
 };

@@ -248,6 +248,14 @@ void TRichEdit::SetDefaultFormat(const TCharFormat& format) {
   font.setFamilies(QStringList{ToQString(format.Name)});
   if (format.Size > 0) font.setPointSize(format.Size);
   document()->setDefaultFont(font);
+  // Text typed into an empty pane takes the format of its one block, as after SetText.
+  if (document()->isEmpty()) {
+    const QTextCharFormat empty = ToQtFormat(defaultFormat_);
+    flushing_ = true;  // no change of the text
+    QTextCursor(document()).setBlockCharFormat(empty);
+    flushing_ = false;
+    setCurrentCharFormat(empty);
+  }
 }
 
 void TRichEdit::SetFont(const QFont& font) {

@@ -63,10 +63,11 @@ TFileChoice TScriptedDialogs::SaveFile(const TFileDialog& dialog) {
   return FileDialog(TShownDialog::SaveFile, dialog, "save dialog \"" + dialog.Title + "\"");
 }
 
-std::optional<QFont> TScriptedDialogs::ChooseFont(const QFont& initial) {
+std::optional<TFontChoice> TScriptedDialogs::ChooseFont(const TFontChoice& initial, bool effects) {
   TShownDialog shown;
   shown.Kind = TShownDialog::FontDialog;
   shown.InitialFont = initial;
+  shown.FontEffects = effects;
   shown_.push_back(shown);
   const auto answer = Next("font dialog");
   if (!answer || answer->Kind == TDialogAnswer::Cancel) return std::nullopt;
@@ -74,7 +75,7 @@ std::optional<QFont> TScriptedDialogs::ChooseFont(const QFont& initial) {
     Fail("answer that is no font for the font dialog");
     return std::nullopt;
   }
-  return answer->ChosenFont;
+  return TFontChoice{answer->ChosenFont, answer->ChosenColor.value_or(initial.Color)};
 }
 
 void TScriptedDialogs::ShellOpen(const std::string& target) {

@@ -22,12 +22,15 @@ struct TDialogAnswer {
   std::string FileName;
   int FilterIndex = 0;  // 0: the dialog's own
   QFont ChosenFont;
+  std::optional<TColor> ChosenColor;  // none: the initial colour
 
-  static TDialogAnswer Press(TModalResult result) { return {Button, result, {}, 0, {}}; }
+  static TDialogAnswer Press(TModalResult result) { return {Button, result, {}, 0, {}, {}}; }
   static TDialogAnswer Choose(std::string fileName, int filterIndex = 0) {
-    return {File, mrOk, std::move(fileName), filterIndex, {}};
+    return {File, mrOk, std::move(fileName), filterIndex, {}, {}};
   }
-  static TDialogAnswer Pick(const QFont& font) { return {Font, mrOk, {}, 0, font}; }
+  static TDialogAnswer Pick(const QFont& font, std::optional<TColor> color = std::nullopt) {
+    return {Font, mrOk, {}, 0, font, color};
+  }
   // Cancels a file or font dialog.
   static TDialogAnswer Dismiss() { return {}; }
 };
@@ -35,10 +38,11 @@ struct TDialogAnswer {
 struct TShownDialog {
   enum TKind { MessageBox, OpenFile, SaveFile, FontDialog, ShellOpen };
   TKind Kind = MessageBox;
-  TMessageBox Box;     // MessageBox
-  TFileDialog File;    // OpenFile, SaveFile
-  QFont InitialFont;   // FontDialog
-  std::string Target;  // ShellOpen
+  TMessageBox Box;           // MessageBox
+  TFileDialog File;          // OpenFile, SaveFile
+  TFontChoice InitialFont;   // FontDialog
+  bool FontEffects = false;  // FontDialog
+  std::string Target;        // ShellOpen
 };
 
 class TScriptedDialogs : public TDialogService {
@@ -57,7 +61,7 @@ class TScriptedDialogs : public TDialogService {
   TModalResult ShowMessageBox(const TMessageBox& box) override;
   TFileChoice OpenFile(const TFileDialog& dialog) override;
   TFileChoice SaveFile(const TFileDialog& dialog) override;
-  std::optional<QFont> ChooseFont(const QFont& initial) override;
+  std::optional<TFontChoice> ChooseFont(const TFontChoice& initial, bool effects) override;
   void ShellOpen(const std::string& target) override;
 
  private:

@@ -71,13 +71,21 @@ void SelectAllText(TRichEdit& editor) {
   HideEditorBusy(editor);
 }
 
-bool ChooseEditorFont(TRichEdit& editor) {
-  const std::optional<QFont> font = Dialogs().ChooseFont(editor.font());
-  if (!font) return false;
+bool ChooseEditorFont(TRichEdit& editor, bool effects) {
+  const TColor color = editor.DefaultFormat().Color;
+  const std::optional<TFontChoice> chosen = Dialogs().ChooseFont({editor.font(), color}, effects);
+  if (!chosen) return false;
   const int caret = editor.SelStart();
-  editor.SetFont(*font);
+  editor.SetFont(chosen->Font);
+  unsigned mask = fmSize | fmName | fmStyle;
+  if (chosen->Color != color) {
+    TCharFormat format = editor.DefaultFormat();
+    format.Color = chosen->Color;
+    editor.SetDefaultFormat(format);
+    mask |= fmColor;
+  }
   editor.SelectAll();
-  editor.SetSelFormat(editor.DefaultFormat(), fmSize | fmName | fmStyle);
+  editor.SetSelFormat(editor.DefaultFormat(), mask);
   editor.SetSelStart(caret);
   return true;
 }

@@ -30,8 +30,10 @@ void SetEditorWordWrap(TRichEdit& editor, bool wrap);
 // Selects the whole text under the busy cursor.
 void SelectAllText(TRichEdit& editor);
 // The font dialog over the pane's font; on OK face, size and style of the whole text follow
-// the chosen font (colours stay). True when a font was chosen.
-bool ChooseEditorFont(TRichEdit& editor);
+// the chosen font (colours stay). With effects the dialog also offers underline, strike-out
+// and the text colour, and a changed colour becomes the colour of the whole text. True when
+// a font was chosen.
+bool ChooseEditorFont(TRichEdit& editor, bool effects);
 // The help page zuv.html, by a name relative to the current directory.
 void OpenHelpPage();
 

@@ -1,5 +1,7 @@
 // zuvmini's two-line zuv.ini in the start folder: what a file gives the window at creation
 // and what the window writes when it closes.
+#include <QTextCursor>
+
 #include "compact/CompactSettings.h"
 #include "tests/compact/CompactWindowFixture.h"
 
@@ -14,6 +16,16 @@ class CompactSettingsTest : public CompactWindowTest {
     for (QAction* item : Menu().OptionItems())
       marks += FlagChar(item->isChecked());
     return marks;
+  }
+  // The colour the editor draws the character before the Qt position in.
+  std::string ShownColor(int position) const {
+    QTextCursor at(Editor().document());
+    at.setPosition(position);
+    const QTextCharFormat format = at.charFormat();
+    const QColor color = format.hasProperty(QTextFormat::ForegroundBrush)
+                             ? format.foreground().color()
+                             : Editor().palette().color(QPalette::Text);
+    return color.name().toStdString();
   }
   // The filter index the open dialog is shown with.
   int OpenFilterIndex() {
@@ -97,6 +109,37 @@ TEST_F(CompactSettingsTest, LineTwoGivesTheFontPieceByPiece) {
     ASSERT_TRUE(Close());
     EXPECT_EQ(FileText("zuv.ini"), std::string("0100000111\r\n") + c.written + "\r\n");
   }
+}
+
+// The colour of line 2 is that of the text typed into the empty editor at start, as of a
+// text opened later.
+TEST_F(CompactSettingsTest, TheColourOfLineTwoReachesTextTypedAtStart) {
+  PutFile("zuv.ini", "0100000111\r\nArial,204,10,255\r\n");
+  Start();
+  Editor().setFocus();
+  QTest::keyClicks(&Editor(), QStringLiteral("ab"));
+  EXPECT_EQ(ShownColor(1), "#ff0000");
+  EXPECT_EQ(ShownColor(2), "#ff0000");
+}
+
+// The font dialog offers the effects; the chosen colour is the text's and is kept in line 2.
+TEST_F(CompactSettingsTest, TheFontDialogGivesTheTextItsColour) {
+  Start();
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(13);
+  font.setUnderline(true);
+  dialogs.Answer(zuv::TDialogAnswer::Pick(font, zuv::clRed));
+  Menu().Font1->trigger();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_TRUE(dialogs.Shown()[0].FontEffects);
+  EXPECT_EQ(dialogs.Shown()[0].InitialFont.Color, zuv::clBlack);
+  Editor().setFocus();
+  QTest::keyClicks(&Editor(), QStringLiteral("ab"));
+  EXPECT_EQ(ShownColor(1), "#ff0000");
+  EXPECT_TRUE(Editor().CharFormatAt(0).Underline);
+  Menu().ToConfirm1->setChecked(false);
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(FileText("zuv.ini"), "0100000101\r\nArial,1,10,255\r\n");
 }
 
 // The full edition keeps a sectioned zuv.ini; met in the start folder it gives zuvmini its

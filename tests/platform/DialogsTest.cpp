@@ -15,6 +15,7 @@
 #include "platform/DialogSetup.h"
 #include "platform/Dialogs.h"
 #include "platform/FileFilter.h"
+#include "platform/QtTranslations.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/platform/FileBytes.h"
 #include "tests/platform/ScriptedDialogsFixture.h"
@@ -40,9 +41,10 @@ TEST(Dialogs, ScriptedAnswersComeInOrderAndEveryDialogIsRecorded) {
   EXPECT_EQ(chosen.FileName, "/tmp/текст.txt");
   EXPECT_EQ(chosen.FilterIndex, 2);
   EXPECT_FALSE(Dialogs().SaveFile(open).Ok);
-  const auto font = Dialogs().ChooseFont(QFont());
+  const auto font = Dialogs().ChooseFont({QFont(), clRed}, false);
   ASSERT_TRUE(font);
-  EXPECT_EQ(font->pointSize(), 12);
+  EXPECT_EQ(font->Font.pointSize(), 12);
+  EXPECT_EQ(font->Color, clRed);
   Dialogs().ShellOpen("zuv.html");
 
   const auto& shown = dialogs.Shown();
@@ -69,7 +71,7 @@ TEST(Dialogs, AnUnscriptedOrWrongAnswerFailsInsteadOfHanging) {
   EXPECT_EQ(MessageBox("?", "", TMsgIcon::None, TMsgButtons::YesNo, mrNo), mrNo);
   dialogs.Answer(TDialogAnswer::Press(mrYes));  // no file name
   EXPECT_FALSE(Dialogs().OpenFile({}).Ok);
-  EXPECT_FALSE(Dialogs().ChooseFont(QFont()));
+  EXPECT_FALSE(Dialogs().ChooseFont({}, false));
   EXPECT_EQ(dialogs.Failures().size(), 4u);
 }
 
@@ -172,14 +174,15 @@ TEST(Dialogs, LongNamesInAMessageBoxAreShortenedToTheScreen) {
 }
 
 // The dialog opens on the font the editor shows, also when the asked-for family is missing
-// (and stood in for); OK alone changes nothing. It offers no effects and no writing system.
+// (and stood in for); OK alone changes nothing. Without effects it offers no effects and no
+// writing system.
 TEST(Dialogs, TheFontDialogOpensOnTheFontShown) {
   for (const char* family : {"Courier New", "No Such Font Here"}) {
     const QFont asked(QString::fromUtf8(family), 12);
     const QFontInfo shown(asked);
     QFontDialog box;
     box.setOption(QFontDialog::DontUseNativeDialog);
-    SetUpFontDialog(box, asked);
+    SetUpFontDialog(box, {asked, clBlack}, false);
     EXPECT_EQ(box.currentFont().family(), shown.family()) << family;
     EXPECT_EQ(box.currentFont().pointSize(), 12) << family;
     EXPECT_EQ(QFontInfo(box.currentFont()).family(), shown.family()) << family;
@@ -188,6 +191,52 @@ TEST(Dialogs, TheFontDialogOpensOnTheFontShown) {
       EXPECT_FALSE(effect->isVisible()) << effect->text().toStdString();
     for (const QComboBox* writingSystem : box.findChildren<QComboBox*>())
       EXPECT_FALSE(writingSystem->isVisible());
+  }
+}
+
+// With Qt's texts in Russian the dialog found no style of its own name for a plain font and
+// opened on the face's first one, Bold Italic: OK alone turned the editor bold and italic.
+TEST(Dialogs, OkWithoutAChangeKeepsTheFontAsItWas) {
+  std::unique_ptr<QTranslator> russian = RussianQtTranslator();
+  if (russian) QCoreApplication::installTranslator(russian.get());
+  for (const bool bold : {false, true}) {
+    QFont editor(QStringLiteral("Courier New"));
+    editor.setPixelSize(11);
+    editor.setBold(bold);
+    const TFontChoice initial{editor, clNavy};
+    QFontDialog box;
+    box.setOption(QFontDialog::DontUseNativeDialog);
+    SetUpFontDialog(box, initial, true);
+    EXPECT_EQ(box.currentFont().bold(), bold);
+    EXPECT_FALSE(box.currentFont().italic());
+    const TFontChoice chosen = FontDialogChoice(box, initial);
+    EXPECT_EQ(chosen.Font, editor);
+    EXPECT_EQ(chosen.Font.pixelSize(), 11);
+    EXPECT_EQ(chosen.Color, clNavy);
+  }
+  if (russian) QCoreApplication::removeTranslator(russian.get());
+}
+
+// The compact edition's dialog offers underline, strike-out and the text colour.
+TEST(Dialogs, AFontDialogWithEffectsOffersUnderlineStrikeOutAndColour) {
+  for (const TColor initialColor : {clBlack, TColor{0x123456}}) {
+    QFontDialog box;
+    box.setOption(QFontDialog::DontUseNativeDialog);
+    SetUpFontDialog(box, {QFont(QStringLiteral("Courier New"), 10), initialColor}, true);
+    box.show();
+    const QList<QCheckBox*> effects = box.findChildren<QCheckBox*>();
+    ASSERT_EQ(effects.size(), 2);
+    for (const QCheckBox* effect : effects)
+      EXPECT_TRUE(effect->isVisible()) << effect->text().toStdString();
+    auto* colors = box.findChild<QComboBox*>(QStringLiteral("FontColor"));
+    ASSERT_TRUE(colors);
+    EXPECT_TRUE(colors->isVisible());
+    EXPECT_EQ(colors->currentData().toInt(), initialColor);
+    effects[0]->click();
+    colors->setCurrentIndex(colors->findData(clRed));
+    const TFontChoice chosen = FontDialogChoice(box, {QFont(), initialColor});
+    EXPECT_TRUE(chosen.Font.underline() || chosen.Font.strikeOut());
+    EXPECT_EQ(chosen.Color, clRed);
   }
 }
 
