@@ -67,6 +67,9 @@ void FindMorphRules(const TMorphRules& rules, std::string_view word,
                     std::vector<std::string>& foundEndings, std::vector<std::string>& foundLabels,
                     TIntegerList& foundCutLengths) {
   for (int i = 0; i < rules.Count(); ++i) {
+    // A cut longer than the word leaves nothing to cut from: the endings would only be glued
+    // to the whole word (тёр: тёрстёр).
+    if (static_cast<size_t>(rules.CutLengths[i]) > word.size()) continue;
     int count = 0;
     if (!MatchMorphPattern(word, rules.Patterns[i], count)) continue;
     int at = 0;

@@ -34,7 +34,8 @@ bool MatchMorphPattern(std::string_view word, std::string_view pattern, int& cou
 
 // Inserts every rule that fits the word into the three lists: a rule goes in front of the
 // first earlier result whose cut length is below the rule's match count, else at the end.
-// The lists are not cleared.
+// A rule that would cut more letters than the word has fits no such word. The lists are not
+// cleared.
 void FindMorphRules(const TMorphRules& rules, std::string_view word,
                     std::vector<std::string>& foundEndings, std::vector<std::string>& foundLabels,
                     TIntegerList& foundCutLengths);

@@ -88,6 +88,15 @@ TEST(MorphRules, OrderOfTheFittingRules) {
   EXPECT_EQ(FoundLabels({"=s", "a:а:1:"}, "РУКА"), Lines{});
 }
 
+// A rule that would cut more letters than the word has can only glue its endings to the whole
+// word (тёр: тёрстёр); it fits no such word. One that cuts the whole word still fits.
+TEST(MorphRules, ARuleCuttingMoreThanTheWordFitsNoWord) {
+  const Lines rules = {"=s", "long:стёр:4:стёр,стёрла", "whole:тёр:3:тёр,тёрла", "zero:р:0:"};
+  EXPECT_EQ(FoundLabels(rules, "тёр"), (Lines{"s (whole)", "s (zero)"}));
+  EXPECT_EQ(FoundLabels(rules, "стёр"), (Lines{"s (long)", "s (whole)", "s (zero)"}));
+  EXPECT_EQ(FoundLabels({"=s", "x:ё:2:"}, "ё"), Lines{});
+}
+
 TEST(MorphForms, CutAndEndings) {
   struct Case {
     const char* Word;
