@@ -31,7 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (endings.size() != labels.size() || cuts.Count() != static_cast<int>(labels.size()))
       std::abort();
     for (size_t i = 0; i < endings.size() && i < 16; ++i) {
-      if (cuts[static_cast<int>(i)] < 0) std::abort();
+      // No rule found cuts more letters than the word has.
+      if (cuts[static_cast<int>(i)] < 0 ||
+          static_cast<size_t>(cuts[static_cast<int>(i)]) > word.size())
+        std::abort();
       std::vector<std::string> forms;
       zuv::GenerateWordForms(word, forms, endings[i], cuts[static_cast<int>(i)]);
       const size_t pieces = std::count(endings[i].begin(), endings[i].end(), ',') + 1;
