@@ -6,21 +6,9 @@
 #include <vector>
 
 #include "core/DicOrder.h"
-#include "core/EngineHost.h"
+#include "core/SilentHost.h"
 
 namespace zuv {
-
-class TSilentHost : public TEngineHost {
- public:
-  int errors = 0;
-  void ShowError(const std::string&) override { ++errors; }
-  void ShowBusyStatus(const std::string&) override {}
-  void RestoreStatus() override {}
-  void ShowEditorBusy() override {}
-  void HideEditorBusy() override {}
-  void SetMenuItemEnabled(TMenuItem, bool) override {}
-  void SetMenuItemChecked(TMenuItem, bool) override {}
-};
 
 // Distinct words of Russian letters with one ё each, in dictionary order, as file lines.
 inline std::vector<std::string> GeneratedWords(int count) {

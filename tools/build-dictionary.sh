@@ -1,25 +1,12 @@
 #!/usr/bin/env bash
 # Rebuilds data/zuv.dat from Debian's Russian spelling dictionary (aspell-ru) and the word
 # lists in tools/dictionary/. The same aspell-ru gives the same file, byte for byte.
-# aspell-ru is needed only here, so it is installed on demand and not with the build's packages.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZUV_BUILD_DIR:-$top/build}"
 lists="$top/tools/dictionary"
 
-for pkg in aspell aspell-ru; do
-  if [[ "$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)" != "install ok installed" ]]; then
-    sudo_cmd=()
-    [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq aspell aspell-ru
-    break
-  fi
-done
-
-"$top/scripts/install-deps.sh"
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE="${ZUV_BUILD_TYPE:-Release}" >/dev/null
-cmake --build "$build" --target zuv-dicbuild -j"$(nproc)"
+"$top/tools/aspell-tool.sh" zuv-dicbuild
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
