@@ -3,6 +3,9 @@
 // messages, the recent list and zuv.ini across a restart, the dictionaries named there.
 #include <QAction>
 #include <QDir>
+#include <QMimeData>
+#include <QUrl>
+#include <cstdio>
 
 #include "core/CombiDicLoader.h"
 #include "core/DicLoader.h"
@@ -109,6 +112,29 @@ TEST_F(FileNamesTest, DictionariesNamedInTheSettingsLoadAndAreKept) {
   EXPECT_EQ(ini.ReadString("Zuv", "Dictionary", ""), main);
   EXPECT_EQ(ini.ReadString("Zuv", "CombiDictionary", ""), combi);
   EXPECT_EQ(zuv::Dic.WordFormCount(), 2);
+}
+
+// A drop list gives the file system's bytes, even those that are no UTF-8.
+TEST_F(FileNamesTest, ADroppedFileOpensByItsOwnBytes) {
+  Start();
+  const std::string name = PutNamed(u"Café — 🙂.txt", "все");
+  const std::string odd = folder + "/" + FileNameFromOs("x\xFF.txt");
+  PutFileBytes(folderOs + "/x\xFF.txt", "еще");
+  const QString url = QUrl::fromLocalFile(QString::fromStdString(folderOs)).toString() +
+                      QStringLiteral("/x%FF.txt");
+  for (const QUrl& dropped : {QUrl::fromLocalFile(ShownAs(u"Café — 🙂.txt")), QUrl(url)}) {
+    QMimeData data;
+    data.setUrls({dropped});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Editor().viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Editor().viewport(), &drop);
+  }
+  EXPECT_EQ(Main().Recent->Path(0), name);
+  EXPECT_EQ(CurrentFileName, odd);
+  EXPECT_EQ(Lines(), std::vector<std::string>{"еще"});
+  std::remove((folderOs + "/x\xFF.txt").c_str());  // Qt cannot name it to remove it
 }
 
 // The program's own files in its folder: the dictionary, the word-form rules and the

@@ -15,6 +15,7 @@
 #include "platform/DialogSetup.h"
 #include "platform/Dialogs.h"
 #include "platform/FileFilter.h"
+#include "platform/FileName.h"
 #include "platform/QtTranslations.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/platform/FileBytes.h"
@@ -128,6 +129,31 @@ TEST(Dialogs, AFileDialogOpensInTheFolderOfTheFileItNames) {
     }
   }
   QDir::setCurrent(oldCurrent);
+}
+
+TEST(Dialogs, DialogsAndMessageBoxesShowANameOutsideTheCodePageWhole) {
+  TTempDir dir;
+  const QString folder = QString::fromStdString(dir.Folder()) + QStringLiteral(u"/Папка ő");
+  const QString file = folder + QStringLiteral(u"/Café — 🙂.txt");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  PutFileBytes(file.toStdString(), "text");
+  for (const bool named : {true, false}) {
+    QFileDialog box;
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    TFileDialog dialog;
+    (named ? dialog.FileName : dialog.InitialDir) = FileNameFromQString(named ? file : folder);
+    SetUpFileDialog(box, dialog);
+    EXPECT_EQ(box.directory().absolutePath(), folder);
+    if (named) {
+      ASSERT_FALSE(box.selectedFiles().isEmpty());
+      EXPECT_EQ(box.selectedFiles().first(), file);
+    }
+  }
+  QMessageBox message;
+  TMessageBox shown;
+  shown.Text = "Файл \"" + FileNameFromQString(file) + "\" не найден";
+  SetUpMessageBox(message, shown);
+  EXPECT_TRUE(message.text().contains(file)) << message.text().toStdString();
 }
 
 // However long a name in a message, the box fits the screen with its OK on it, the name's
