@@ -3,11 +3,13 @@
 // fit in more than one place; it rebuilds when the rules change.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/DicLines.h"
+#include "core/Letters.h"
 #include "core/RuleIndex.h"
 #include "core/RuleMatch.h"
 
@@ -31,50 +33,51 @@ const std::vector<std::string> kLines = {
     "*рублёв*",    "*",     "*ёё*",      "*нёбн",     "*ab*",   "*менённ*",
     "*сохранённ*", "зёрн*", "**полёт**", "*изменён*", "Ёлк*",   "*звёздочн*"};
 
+const char* const kKeys[] = {"неизмененный",
+                             "измененный",
+                             "изменен",
+                             "трехзвездочный",
+                             "трех",
+                             "Трехлетний",
+                             "ТРЕХ",
+                             "киносъемка",
+                             "съемка",
+                             "съемками",
+                             "полет",
+                             "Полет",
+                             "ПОЛЕТ",
+                             "Левина",
+                             "левин",
+                             "ежик",
+                             "еж",
+                             "двухрублевые",
+                             "ДВУХРУБЛЕВЫЕ",
+                             "ее",
+                             "неее",
+                             "небн",
+                             "ab",
+                             "xabx",
+                             "замененный",
+                             "несохраненная",
+                             "сохраненн",
+                             "зерно",
+                             "озерн",
+                             "Елка",
+                             "елка",
+                             "",
+                             "е",
+                             "полетполет",
+                             "съемкасъемка",
+                             "измененныйизмененный",
+                             "сверхзвездочный",
+                             "измененоизмененный",
+                             "небнебн"};
+
 TEST(RuleIndex, AgreesWithTheSearchRuleByRule) {
   const TRules rules(kLines);
   TRuleIndex index;
   index.Sync(rules.Bodies, rules.Prefix, rules.Suffix);
-  const char* const keys[] = {"неизмененный",
-                              "измененный",
-                              "изменен",
-                              "трехзвездочный",
-                              "трех",
-                              "Трехлетний",
-                              "ТРЕХ",
-                              "киносъемка",
-                              "съемка",
-                              "съемками",
-                              "полет",
-                              "Полет",
-                              "ПОЛЕТ",
-                              "Левина",
-                              "левин",
-                              "ежик",
-                              "еж",
-                              "двухрублевые",
-                              "ДВУХРУБЛЕВЫЕ",
-                              "ее",
-                              "неее",
-                              "небн",
-                              "ab",
-                              "xabx",
-                              "замененный",
-                              "несохраненная",
-                              "сохраненн",
-                              "зерно",
-                              "озерн",
-                              "Елка",
-                              "елка",
-                              "",
-                              "е",
-                              "полетполет",
-                              "съемкасъемка",
-                              "измененныйизмененный",
-                              "сверхзвездочный",
-                              "измененоизмененный",
-                              "небнебн"};
-  for (const char* key : keys) {
+  for (const char* key : kKeys) {
     std::string expected, got;
     const int r = MatchRule(rules.Bodies, rules.Prefix, rules.Suffix, key, expected);
     EXPECT_EQ(index.Match(key, got), r) << key;
@@ -103,8 +106,33 @@ TEST(RuleIndex, MayFitTellsOnlyWordsThatNoRuleIsNear) {
   index.Sync(rules.Bodies, rules.Prefix, rules.Suffix);
   for (const char* key : {"НЕИЗМЕНЕННЫЙ", "Трехлетний", "ЛЕВИНА", "левина"})
     EXPECT_TRUE(index.MayFit(key)) << key;
-  for (const char* key : {"время", "переменный", "тре", "ТРЕ"})
+  for (const char* key : {"время", "переменный", "тре", "ТРЕ", "трес"})
     EXPECT_FALSE(index.MayFit(key)) << key;
+}
+
+// MayFit runs for nearly every word that no word form knows, so it says yes only where a stem
+// stands in the word in some letter case: not where a word merely shares the four letters
+// around an е with a stem (обменен has the letters of менённ around its second е).
+TEST(RuleIndex, MayFitTellsExactlyTheWordsThatHoldAStemInSomeLetterCase) {
+  std::vector<std::string> lines = {"*лё*", "*ёмкостн*"};
+  for (const std::string& line : kLines)
+    if (line.find("ab") == std::string::npos) lines.push_back(line);  // ab stands anywhere
+  const TRules rules(lines);
+  TRuleIndex index;
+  index.Sync(rules.Bodies, rules.Prefix, rules.Suffix);
+  std::vector<std::string> keys(std::begin(kKeys), std::end(kKeys));
+  for (const char* key :
+       {"обменен", "ОБМЕНЕН", "обмененный", "неизменный", "ИзМеНеННый", "поле", "Лес", "ле", "Е",
+        "вместимость", "емкостный", "Емкостный", "трехх", "тре"})
+    keys.push_back(key);
+  for (const std::string& key : keys) {
+    bool holdsStem = false;
+    for (const std::string& stem : rules.Bodies)
+      holdsStem =
+          holdsStem || (!stem.empty() &&
+                        LowerCaseWord(key).find(LowerCaseWord(ZuvToYe(stem))) != std::string::npos);
+    EXPECT_EQ(index.MayFit(key), holdsStem) << key;
+  }
 }
 
 TEST(RuleIndex, RebuildsWhenTheRulesChange) {

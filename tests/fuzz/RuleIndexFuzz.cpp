@@ -1,6 +1,7 @@
 // Any rules of a dictionary file and any words: the engine's rule index gives what the search
-// rule by rule gives, reports every fitting rule once, and never says that no rule can fit a
-// word that one fits in some letter case.
+// rule by rule gives, reports every fitting rule once, and tells the words that a stem stands
+// in, in some letter case, from all others, so that it never says that no rule can fit a word
+// that one fits.
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -51,7 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (fits.count(static_cast<int>(i)) != (fitsAlone ? 1u : 0u)) std::abort();
       }
     }
-    if (anyFits && !index.MayFit(word)) std::abort();
+    // MayFit says yes exactly where a stem, in small letters with ё as е, stands in the word
+    // read so, or where a stem without ё may stand anywhere.
+    const std::string lowerWord = zuv::LowerCaseWord(word);
+    bool holdsStem = false;
+    for (const std::string& stem : bodies) {
+      const std::string lowerStem = zuv::LowerCaseWord(zuv::ZuvToYe(stem));
+      if (!stem.empty() && (!zuv::HasZuv(stem) || lowerWord.find(lowerStem) != std::string::npos))
+        holdsStem = true;
+    }
+    if (index.MayFit(word) != holdsStem || (anyFits && !holdsStem)) std::abort();
   }
   return 0;
 }
