@@ -40,6 +40,12 @@ echo "== pass, 20 MB"
 "$bin/zuv-bench" restore --dict "$dict" --text "$work/text20.txt" --pane qt --runs 1 \
   2>/dev/null | tail -1
 
+echo "== the rules' cost: the pass with the delivered rules beside the same word forms without them"
+tr '\270\250' '\345\305' <"$work/catalogues-ru.txt" >"$work/catalogues-ye.txt"
+for text in catalogues-ye text20; do
+  "$bin/zuv-bench" restore --dict "$dict" --text "$work/$text.txt" --rules both --runs 11 | tail -3
+done
+
 echo "== find next, 20 MB"
 for mode in plain regexp; do
   "$bin/zuv-bench" find --text "$work/text20.txt" --find "нетакогослова" --mode "$mode" \

@@ -7,17 +7,21 @@ namespace zuv {
 void TDic::Clear() {
   YeWords.clear();
   ZuvWords.clear();
-  RuleBodies.clear();
-  RulePrefix.clear();
-  RuleSuffix.clear();
   WordAsk.Clear();
   WordAnswer.Clear();
-  RuleAsk.Clear();
-  RuleAnswer.Clear();
   WordAlways.Clear();
   WordWasNotSo.Clear();
   WordWasSo.Clear();
   WordSoDelta.Clear();
+  ClearRules();
+}
+
+void TDic::ClearRules() {
+  RuleBodies.clear();
+  RulePrefix.clear();
+  RuleSuffix.clear();
+  RuleAsk.Clear();
+  RuleAnswer.Clear();
   RuleWasNotSo.Clear();
   RuleWasSo.Clear();
   RuleSoDelta.Clear();

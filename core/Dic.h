@@ -32,6 +32,7 @@ class TDic {
   TIntegerList RuleSoDelta;
 
   void Clear();
+  void ClearRules();
   // Room for this many entries, so that a large file loads without regrowing the lists.
   void Reserve(int wordForms, int rules);
   // Append one entry with its answers and counters at 0; no checks.

@@ -249,10 +249,20 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
     PrintProblem("--program is zuv or compact");
     return 2;
   }
+  const std::string rules = args.Get("rules", "with");
+  if (rules != "with" && rules != "without" && rules != "both") {
+    PrintProblem("--rules is with, without or both");
+    return 2;
+  }
+  if (rules != "with" && program == "compact") {
+    PrintProblem("--rules without or both measures zuv's pass alone");
+    return 2;
+  }
 
   TDic dic;
   TCombiWordsDic combi;
   if (!LoadDictionaries(args, dic, combi)) return 1;
+  if (rules == "without") dic.ClearRules();
   // The text is read again for every run and dropped once it is in the pane, as the main
   // window holds no copy of it: the peak memory is the pane's.
   std::string text, lineEnd;
@@ -296,6 +306,14 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
   TBenchHost host(*pane, truth);
   if (app) host.EscapePoll = [] { return EscapePressed(); };
   TZuvEngine engine(*pane, host, dic, combi);
+  // With --rules both, the same word forms without the rules beside it: what the rules cost.
+  std::unique_ptr<TDic> withoutRules;
+  std::unique_ptr<TZuvEngine> engineWithoutRules;
+  if (rules == "both") {
+    withoutRules = std::make_unique<TDic>(dic);
+    withoutRules->ClearRules();
+    engineWithoutRules = std::make_unique<TZuvEngine>(*pane, host, *withoutRules, combi);
+  }
   // zuvmini's pass beside it, on the same pane and text, from the same dictionary file.
   std::unique_ptr<TCompactBench> compact;
   if (program == "compact") {
@@ -308,7 +326,7 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
   }
 
   // One pass of a program over a fresh copy of the text; false when the text is unreadable.
-  auto measure = [&](bool compactPass, TRunFigures& run) {
+  auto measure = [&](bool compactPass, TZuvEngine& zuv, TRunFigures& run) {
     const TStopwatch load;
     if (!ReadPaneText(args.Get("text"), text, lineEnd)) return false;
     pane->SetText(text);
@@ -320,7 +338,7 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
     run.LoadSeconds = load.Seconds();
     run.LoadPeakMb = PeakRssMb();
 
-    const int lettersBefore = engine.NewZuvCount + engine.NewYeCount;
+    const int lettersBefore = zuv.NewZuvCount + zuv.NewYeCount;
     const int questionsBefore = compactPass ? compact->Questions : host.Questions;
     const double pumpedBefore = PumpSeconds();
     const TStopwatch pass;
@@ -328,7 +346,7 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
     if (compactPass)
       compact->Pass();
     else
-      engine.ScanText(0, 1);
+      zuv.ScanText(0, 1);
     if (shownEdit) shownEdit->EndBulkEdits();
     run.Seconds = pass.Seconds();
     // What Qt still lays out in the background once the pass is over.
@@ -336,8 +354,8 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
     if (shownEdit) shownEdit->document()->documentLayout()->documentSize();
     run.RelayoutSeconds = relayout.Seconds();
     run.PollSeconds = PumpSeconds() - pumpedBefore;
-    run.ReplacedLetters = compactPass ? compact->ChangedWords()
-                                      : engine.NewZuvCount + engine.NewYeCount - lettersBefore;
+    run.ReplacedLetters =
+        compactPass ? compact->ChangedWords() : zuv.NewZuvCount + zuv.NewYeCount - lettersBefore;
     run.Questions = (compactPass ? compact->Questions : host.Questions) - questionsBefore;
     for (const std::string& error : host.Errors)
       PrintProblem(error);
@@ -349,18 +367,24 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
   struct TProgramRuns {
     const char* Label;
     bool Compact;
+    TZuvEngine* Engine;
     std::vector<double> Seconds, LoadSeconds, PollSeconds, RelayoutSeconds;
     TRunFigures Last;
   };
-  std::vector<TProgramRuns> programs = {{"", false, {}, {}, {}, {}, {}}};
+  std::vector<TProgramRuns> programs = {{"", false, &engine, {}, {}, {}, {}, {}}};
   if (compact) {
     programs[0].Label = "zuv ";
-    programs.push_back({"compact ", true, {}, {}, {}, {}, {}});
+    programs.push_back({"compact ", true, &engine, {}, {}, {}, {}, {}});
+  }
+  if (rules == "both") {
+    // The pass with the rules last, so that --out and the truth line describe it.
+    programs[0] = {"no_rules ", false, engineWithoutRules.get(), {}, {}, {}, {}, {}};
+    programs.push_back({"rules ", false, &engine, {}, {}, {}, {}, {}});
   }
   for (int r = 1; r <= runs; ++r) {
     for (TProgramRuns& p : programs) {
       TRunFigures& run = p.Last;
-      if (!measure(p.Compact, run)) return 1;
+      if (!measure(p.Compact, *p.Engine, run)) return 1;
       p.Seconds.push_back(run.Seconds);
       p.LoadSeconds.push_back(run.LoadSeconds);
       p.PollSeconds.push_back(run.PollSeconds);
@@ -380,6 +404,9 @@ int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv) {
   }
   if (compact)
     std::printf("compact_speed_to_zuv=%.2f\n",
+                programs[0].Last.Seconds / std::max(programs[1].Last.Seconds, 1e-9));
+  if (rules == "both")
+    std::printf("rules_speed_to_no_rules=%.3f\n",
                 programs[0].Last.Seconds / std::max(programs[1].Last.Seconds, 1e-9));
 
   const std::string result = pane->Text();

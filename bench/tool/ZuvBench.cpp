@@ -13,6 +13,7 @@ constexpr const char* kUsage =
     "usage:\n"
     "  zuv-bench restore --dict FILE --text FILE [--combi FILE] [--pane memory|qt|qt-hidden]\n"
     "                    [--out FILE] [--runs N] [--answers-from TRUTH] [--program zuv|compact]\n"
+    "                    [--rules with|without|both]\n"
     "  zuv-bench load --dict FILE [--runs N]\n"
     "  zuv-bench dicedit --dict FILE [--lines N] [--runs N]\n"
     "  zuv-bench text --dict FILE --mb N [--seed S] [--dict-percent P] --truth FILE\n"
@@ -22,8 +23,8 @@ constexpr const char* kUsage =
     "  zuv-bench score --dict FILE --truth FILE [--combi FILE] [--details N]\n"
     "  zuv-bench wrap --text FILE [--runs N]\n";
 
-const std::vector<std::string> kRestoreOptions = {"dict", "text", "combi",        "pane",
-                                                  "out",  "runs", "answers-from", "program"};
+const std::vector<std::string> kRestoreOptions = {"dict", "text",         "combi",   "pane", "out",
+                                                  "runs", "answers-from", "program", "rules"};
 const std::vector<std::string> kLoadOptions = {"dict", "runs"};
 const std::vector<std::string> kDicEditOptions = {"dict", "lines", "runs"};
 const std::vector<std::string> kFindOptions = {"text", "find", "mode", "runs"};

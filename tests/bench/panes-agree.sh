@@ -11,6 +11,10 @@ for pane in memory qt qt-hidden; do
 done
 cmp "$work/memory.txt" "$work/qt.txt"
 cmp "$work/memory.txt" "$work/qt-hidden.txt"
+# Measured beside the pass without the rules, the pass with them still writes what it writes.
+"$bench" restore --dict "$dict" --text "$work/text.txt" --rules both --out "$work/both.txt" |
+  grep -q '^rules_speed_to_no_rules='
+cmp "$work/memory.txt" "$work/both.txt"
 if cmp -s "$work/memory.txt" "$work/text.txt"; then
   echo "the pass changed nothing" >&2
   exit 1
