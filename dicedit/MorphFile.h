@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EngineHost.h"
 #include "dicedit/MorphoGen.h"
 
 namespace zuv {
@@ -19,8 +20,10 @@ extern TMorphRules MorphRules;
 // false when the file cannot be read.
 bool LoadMorphFile(const std::string& fileName, std::vector<std::string>& lines);
 
-// Reads the rule file into MorphRules; false, with the tables left empty, when the file
-// cannot be read (the caller reports it).
-bool InitMorphoGen(const std::string& fileName);
+// Reads the rule file into MorphRules and says once what is wrong with it, naming the file
+// without its folder: that it cannot be read, that it gives no rule, or its first line that
+// cannot be a rule (the good rules are kept). False, with the tables left empty, when the
+// file cannot be read.
+bool InitMorphoGen(const std::string& fileName, TEngineHost& host);
 
 }  // namespace zuv

@@ -16,27 +16,60 @@ bool TakeField(std::string_view& rest, std::string_view& field) {
   return true;
 }
 
+bool IsBlankLine(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// Whether the pattern, read from the right as MatchMorphPattern reads it, meets a "[" that
+// closes no set: a typing slip that makes the "[" a character to match.
+bool HasUnclosedSet(std::string_view pattern) {
+  while (!pattern.empty()) {
+    const char last = pattern.back();
+    pattern.remove_suffix(1);
+    if (last == '[') return true;
+    if (last == ']') {
+      const size_t open = pattern.rfind('[');
+      pattern = open == std::string_view::npos ? std::string_view() : pattern.substr(0, open);
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-void ParseMorphRules(const std::vector<std::string>& lines, TMorphRules& rules) {
+int ParseMorphRules(const std::vector<std::string>& lines, TMorphRules& rules) {
   rules = TMorphRules();
+  int firstBad = -1;
+  const auto noteBad = [&firstBad](size_t i) {
+    if (firstBad < 0) firstBad = static_cast<int>(i);
+  };
   std::string section;
-  for (const std::string& line : lines) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
     if (line.empty() || line[0] == '#') continue;
+    if (line.size() > kMaxMorphLineLength) {
+      noteBad(i);
+      continue;
+    }
     if (line[0] == '=') {
       section = line.substr(1);
       continue;
     }
     std::string_view rest = line;
     std::string_view name, pattern, cutText;
-    if (!TakeField(rest, name) || !TakeField(rest, pattern) || !TakeField(rest, cutText)) continue;
     int32_t cut = -1;
-    if (!TryStrToInt(cutText, cut) || cut < 0) continue;
+    if (!TakeField(rest, name) || !TakeField(rest, pattern) || !TakeField(rest, cutText) ||
+        !TryStrToInt(cutText, cut) || cut < 0) {
+      if (!IsBlankLine(line)) noteBad(i);
+      continue;
+    }
+    if (HasUnclosedSet(pattern)) noteBad(i);
     rules.Labels.push_back(section + " (" + std::string(name) + ")");
     rules.Patterns.emplace_back(pattern);
     rules.CutLengths.Add(cut);
     rules.Endings.emplace_back(rest);
   }
+  return firstBad;
 }
 
 bool MatchMorphPattern(std::string_view word, std::string_view pattern, int& count) {

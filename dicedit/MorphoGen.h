@@ -21,11 +21,18 @@ struct TMorphRules {
   int Count() const { return static_cast<int>(Patterns.size()); }
 };
 
+// The longest line the reader takes. The delivered rules are under 200 bytes a line; a line
+// of many kilobytes is damage, and its label or forms would flood the word-form dialog.
+constexpr size_t kMaxMorphLineLength = 4096;
+
 // Builds the tables from the lines of a rule file: "#" comments and empty lines are
 // skipped, "=" lines name the section of the rules after them, every other line is
-// name:pattern:cut:endings. A line without three ":" or with a cut that is not a whole
-// number of at least 0 is skipped without a word.
-void ParseMorphRules(const std::vector<std::string>& lines, TMorphRules& rules);
+// name:pattern:cut:endings. A line without three ":", with a cut that is not a whole number
+// of at least 0, or longer than kMaxMorphLineLength is skipped. Gives the index of the first
+// line that cannot be a rule (one of those, or a rule whose pattern has a "[" that closes no
+// set, which is kept with that "[" as a character), -1 when there is none; lines of blanks
+// only count as empty.
+int ParseMorphRules(const std::vector<std::string>& lines, TMorphRules& rules);
 
 // Whether the pattern fits the end of the word, both read from the right. An element is one
 // character or a set "[...]" of literal characters; a "[" that closes no set is a character.

@@ -228,10 +228,7 @@ void TMainForm::FirstIdle() {
 // needs them read.
 void TMainForm::ReadMorphRules() {
   const std::string file = ProgramDir + "/" + kMorphFileName;
-  MorphsLoaded = false;
-  if (!DicFileExists(file)) return;
-  MorphsLoaded = InitMorphoGen(file);
-  if (!MorphsLoaded) ShowError(CannotReadMessage(kMorphFileName));
+  MorphsLoaded = DicFileExists(file) && InitMorphoGen(file, *this);
 }
 
 bool TMainForm::FormCloseQuery() {

@@ -21,7 +21,7 @@ class DeliveredMorphs : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     ASSERT_TRUE(LoadMorphFile(kRuleFile, lines_));
-    ParseMorphRules(lines_, rules_);
+    firstBadLine_ = ParseMorphRules(lines_, rules_);
   }
 
   // The forms of the rule-th rule offered for the word, with its label.
@@ -38,10 +38,12 @@ class DeliveredMorphs : public ::testing::Test {
 
   static std::vector<std::string> lines_;
   static TMorphRules rules_;
+  static int firstBadLine_;
 };
 
 std::vector<std::string> DeliveredMorphs::lines_;
 TMorphRules DeliveredMorphs::rules_;
+int DeliveredMorphs::firstBadLine_ = -1;
 
 std::vector<std::string> Words(const std::string& text) {
   std::istringstream in(text);
@@ -409,6 +411,7 @@ TEST_F(DeliveredMorphs, EveryRuleLineIsRead) {
     if (!line.empty() && line[0] != '#' && line[0] != '=') ++ruleLines;
   EXPECT_GT(ruleLines, 150);
   EXPECT_EQ(rules_.Count(), ruleLines);
+  EXPECT_EQ(firstBadLine_, -1);
 }
 
 TEST_F(DeliveredMorphs, TheRuleOfferedGivesTheFormsOfTheGrammar) {

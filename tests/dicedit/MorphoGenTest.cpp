@@ -2,11 +2,13 @@
 // the order of the fitting rules and the forms a rule gives.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "dicedit/MorphFile.h"
 #include "dicedit/MorphoGen.h"
+#include "tests/core/RecordingHost.h"
 #include "tests/core/TempDicFolder.h"
 
 namespace zuv {
@@ -44,6 +46,32 @@ TEST(MorphRules, IgnoresLinesWithoutAWholeCut) {
     EXPECT_EQ(Parse({line}).Count(), 0) << line;
   const TMorphRules kept = Parse({"x:а:  +3:а", "x:а:-0:а", "x:а:$1F:а"});
   EXPECT_EQ(kept.CutLengths.Items(), (std::vector<int32_t>{3, 0, 31}));
+}
+
+// Lines that cannot be rules: the first is found, the rules around it are kept.
+TEST(MorphRules, FindsTheFirstLineThatCannotBeARule) {
+  const std::string longest = "x:а:1:" + std::string(kMaxMorphLineLength - 6, 'ы');
+  struct Case {
+    const char* Name;
+    Lines File;
+    int BadLine;
+    int Count;
+  };
+  const Case cases[] = {
+      {"good", {"# c", "", "  ", "\t", "=s", "x:а:1:и", "y:а]:1:и", "z:[]]:1:и", longest}, -1, 4},
+      {"negative cut", {"=s", "x:а:1:и", "y:[аы]:-1:а", "z:я:1:и"}, 2, 2},
+      {"no cut", {"x:а:1:и", "просто строка", "y:я:1:и"}, 1, 2},
+      {"cut no number", {"x:[аы]:два:а"}, 0, 0},
+      // Kept, the "[" a character to match, and reported.
+      {"unclosed [", {"x:а:1:и", "y:у[:1:и", "z:[ая:1:и"}, 1, 3},
+      {"unclosed [ left of a set", {"y:[у[ая]:1:и"}, 0, 1},
+      {"too long", {"x:а:1:и", longest + "ы", "=" + longest}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    TMorphRules rules;
+    EXPECT_EQ(ParseMorphRules(c.File, rules), c.BadLine) << c.Name;
+    EXPECT_EQ(rules.Count(), c.Count) << c.Name;
+  }
 }
 
 TEST(MorphPattern, MatchesFromTheRight) {
@@ -119,10 +147,56 @@ TEST(MorphForms, CutAndEndings) {
 
 TEST(MorphFile, ReadsEveryKindOfLineEnd) {
   TTempDicFolder folder;
+  TRecordingHost host;
   const std::string name = folder.Write("morphs.dat", "=s\r\nx:а:1:и\ny:я:1:и\rz:ь:1:и");
-  ASSERT_TRUE(InitMorphoGen(name));
+  ASSERT_TRUE(InitMorphoGen(name, host));
   EXPECT_EQ(MorphRules.Labels, (Lines{"s (x)", "s (y)", "s (z)"}));
-  EXPECT_FALSE(InitMorphoGen(folder.PathOf("missing.dat")));
+  EXPECT_EQ(host.Errors, Lines{});
+  EXPECT_FALSE(InitMorphoGen(folder.PathOf("missing.dat"), host));
+  EXPECT_EQ(host.Errors, Lines{"Не удалось прочитать файл \"missing.dat\""});
+}
+
+// A damaged file is reported once, by its name; its good rules still work.
+TEST(MorphFile, ADamagedFileIsReportedOnce) {
+  std::string noise(1 << 20, '\0');
+  uint32_t state = 27;
+  for (char& c : noise) {
+    state = state * 1103515245 + 12345;
+    c = static_cast<char>(state >> 24);
+  }
+  const std::string noRule = "Файл \"morphs.dat\" не содержит ни одного правила";
+  struct Case {
+    const char* Name;
+    std::string Bytes;
+    Lines Errors;
+    int Count;
+  };
+  const Case cases[] = {
+      {"random bytes", noise, {noRule}, 0},
+      {"NULs", std::string(1 << 20, '\0'), {noRule}, 0},
+      {"empty", "", {noRule}, 0},
+      {"comments only", "# rules\r\n=s\r\n", {noRule}, 0},
+      {"one long line", "x:а:1:" + std::string(1 << 20, 'ы'), {noRule}, 0},
+      {"partly damaged",
+       "=s\r\nx:а:1:и\r\ny:я:-1:и\r\nz:[ья:1:и\r\n",
+       {"Файл \"morphs.dat\" содержит некорректную строку \"y:я:-1:и\""},
+       2},
+  };
+  for (const Case& c : cases) {
+    TTempDicFolder folder;
+    TRecordingHost host;
+    EXPECT_TRUE(InitMorphoGen(folder.Write("morphs.dat", c.Bytes), host)) << c.Name;
+    EXPECT_EQ(host.Errors, c.Errors) << c.Name;
+    EXPECT_EQ(MorphRules.Count(), c.Count) << c.Name;
+  }
+  // What is left of a partly damaged file gives forms.
+  std::vector<std::string> endings, labels, forms;
+  TIntegerList cuts;
+  FindMorphRules(MorphRules, "рука", endings, labels, cuts);
+  ASSERT_EQ(labels, Lines{"s (x)"});
+  GenerateWordForms("рука", forms, endings[0], cuts[0]);
+  EXPECT_EQ(forms, Lines{"руки"});
+  MorphRules = TMorphRules();
 }
 
 }  // namespace

@@ -144,6 +144,18 @@ TEST_F(MorphRulesAtStart, ReadAtTheFirstIdleMomentWhenThereIsAFile) {
   EXPECT_EQ(MorphRules.Labels, std::vector<std::string>{"Сущ (т)"});
 }
 
+// Random bytes where the rules should be: said at start, by the file's name.
+TEST_F(MorphRulesAtStart, AFileWithoutARuleIsReported) {
+  PutDictionary();
+  PutFile(kMorphFileName, std::string("\x91\0\xff:\r\n\x07::x:\n[\xe0", 14));
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Start();
+  EXPECT_EQ(MorphRules.Count(), 0);
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].Box.Text, "Файл \"morphs.dat\" не содержит ни одного правила");
+  EXPECT_EQ(dialogs.Shown()[0].Box.Caption, "Ошибка");
+}
+
 // A file that exists but cannot be read (/proc/self/mem fails at its first read, even for
 // root): an error box, and the word-form command stays off.
 TEST_F(MorphRulesAtStart, AnUnreadableFileIsReported) {

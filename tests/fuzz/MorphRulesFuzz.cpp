@@ -1,5 +1,6 @@
 // Any rule file: reading it, finding the rules for a word and building their forms end
-// without a crash or a hang, and what is found agrees with the tables.
+// without a crash or a hang, what is found agrees with the tables, and a line found bad is
+// one the reader takes as a rule line.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string> lines = zuv::SplitLines(bytes);
   zuv::TMorphRules rules;
-  zuv::ParseMorphRules(lines, rules);
+  const int bad = zuv::ParseMorphRules(lines, rules);
+  // The line named as bad is one the reader does not skip as a comment or an empty line.
+  if (bad < -1 || bad >= static_cast<int>(lines.size()) ||
+      (bad >= 0 && (lines[bad].empty() || lines[bad][0] == '#')))
+    std::abort();
   if (rules.Count() > static_cast<int>(lines.size()) ||
       static_cast<int>(rules.Labels.size()) != rules.Count() ||
       rules.CutLengths.Count() != rules.Count() ||
