@@ -1,6 +1,7 @@
 #include "compact/CompactSettings.h"
 
 #include "core/LineBreaks.h"
+#include "core/Utf8Text.h"
 #include "platform/StrToInt.h"
 
 namespace zuvmini {
@@ -20,6 +21,7 @@ char FlagChar(bool flag) {
 }
 
 bool IsSectionedIni(std::string_view bytes) {
+  bytes = zuv::WithoutByteOrderMark(bytes);
   size_t i = 0;
   while (i < bytes.size() &&
          (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
@@ -28,6 +30,15 @@ bool IsSectionedIni(std::string_view bytes) {
 }
 
 namespace {
+
+// A name with a control character, or longer than a name can be, is damage or a file of
+// another kind, and would be written back at every close.
+bool IsFontName(std::string_view name) {
+  if (name.size() > kMaxFontNameLength) return false;
+  for (const char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') return false;
+  return true;
+}
 
 // The pieces of the font line, cut at each ",": name, charset, size, colour; later ones
 // are ignored.
@@ -38,7 +49,7 @@ TFontLine ParseFontLine(std::string_view rest) {
     const std::string_view text = rest.substr(0, comma);
     rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
     if (piece == 1) {
-      font.Name = std::string(text);
+      if (IsFontName(text)) font.Name = std::string(text);
       continue;
     }
     int64_t value = 0;
@@ -59,7 +70,7 @@ TFontLine ParseFontLine(std::string_view rest) {
 TSettingsText ParseSettingsText(std::string_view bytes) {
   std::string_view lines[2];
   int count = 0;
-  zuv::ForEachLine(bytes, [&](std::string_view line) {
+  zuv::ForEachLine(zuv::WithoutByteOrderMark(bytes), [&](std::string_view line) {
     if (count < 2) lines[count++] = line;
   });
   TSettingsText settings;

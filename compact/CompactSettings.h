@@ -25,8 +25,12 @@ constexpr int kOptionCount = 9;
 using TOptionFlags = std::array<bool, kOptionCount>;
 constexpr int kRtfOption = 5;  // 0-based place of RTF1
 
-// The editor font as the file gives it; a piece that is missing or no integer stays empty
-// and leaves that property as it is.
+// Longer than any font family the font system offers: a longer name in the file is none.
+constexpr size_t kMaxFontNameLength = 255;
+
+// The editor font as the file gives it; a piece that is missing or no integer, or a name with
+// a control character or longer than kMaxFontNameLength, stays empty and leaves that
+// property as it is.
 struct TFontLine {
   std::optional<std::string> Name;
   std::optional<uint8_t> Charset;

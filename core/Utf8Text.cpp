@@ -56,4 +56,10 @@ bool IsNonAsciiUtf8(std::string_view bytes) {
   return beyondAscii;
 }
 
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (bytes.substr(0, kMark.size()) == kMark) bytes.remove_prefix(kMark.size());
+  return bytes;
+}
+
 }  // namespace zuv

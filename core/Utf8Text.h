@@ -12,4 +12,8 @@ namespace zuv {
 // reads the same in both and is no UTF-8 text for this purpose.
 bool IsNonAsciiUtf8(std::string_view bytes);
 
+// The bytes without the UTF-8 byte-order mark that some editors put at the start of a file
+// they save.
+std::string_view WithoutByteOrderMark(std::string_view bytes);
+
 }  // namespace zuv

@@ -142,6 +142,47 @@ TEST_F(CompactSettingsTest, TheFontDialogGivesTheTextItsColour) {
   EXPECT_EQ(FileText("zuv.ini"), "0100000101\r\nArial,1,10,255\r\n");
 }
 
+// A text editor that saved the file as UTF-8 put a byte-order mark before it.
+TEST_F(CompactSettingsTest, AByteOrderMarkIsSkipped) {
+  PutFile("zuv.ini",
+          "\xEF\xBB\xBF"
+          "1100000113\r\nArial,204,10,255\r\n");
+  Start();
+  EXPECT_EQ(Marks(), "110000011");
+  EXPECT_EQ(Editor().font().family(), QStringLiteral("Arial"));
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(FileText("zuv.ini"), "1100000113\r\nArial,204,10,255\r\n");
+
+  // The other edition's file, so marked, is still its own and kept.
+  const std::string other = "\xEF\xBB\xBF[Zuv]\r\nAlwaysAsk=1\r\n";
+  PutFile("zuv.ini", other);
+  Start();
+  EXPECT_EQ(Marks(), "010000011");
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(FileText("zuv.ini"), other);
+}
+
+// Control characters or a length no font name has: the design font, whose name is written
+// back; the numbers of the line still count.
+TEST_F(CompactSettingsTest, ANameThatCanBeNoFontLeavesTheDesignFont) {
+  const std::string names[] = {std::string("Cou\0rier", 8),
+                               "Arial\x01",
+                               "\x1B[31mArial",
+                               "Arial\x7F",
+                               std::string(1 << 16, 'A'),
+                               std::string(kMaxFontNameLength + 1, 'A')};
+  for (const std::string& name : names) {
+    PutFile("zuv.ini", "0100000111\r\n" + name + ",204,10,255\r\n");
+    Start();
+    EXPECT_EQ(Editor().font().family(), QStringLiteral("Courier New")) << name.size();
+    EXPECT_EQ(Editor().font().pixelSize(), 13) << name.size();
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(FileText("zuv.ini"), "0100000111\r\nCourier New,204,10,255\r\n") << name.size();
+  }
+  const std::string longest(kMaxFontNameLength, 'A');
+  EXPECT_EQ(ParseSettingsText("0\r\n" + longest).Font.Name, longest);
+}
+
 // The full edition keeps a sectioned zuv.ini; met in the start folder it gives zuvmini its
 // design values and stays as it was.
 TEST_F(CompactSettingsTest, TheOtherEditionsFileGivesTheDesignValuesAndIsKept) {

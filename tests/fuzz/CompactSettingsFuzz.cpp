@@ -1,5 +1,8 @@
-// Any two-line settings file of zuvmini: reading ends without a crash; what is read, written
-// again, reads back the same (for a font name without a comma or line break).
+// Any two-line settings file of zuvmini: reading ends without a crash; a font name read has
+// no control character and a name's length; a byte-order mark before the file changes
+// nothing; what is read, written again, reads back the same (for a font name without a
+// comma).
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -13,6 +16,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (IsSectionedIni(bytes)) return 0;
   const TSettingsText read = ParseSettingsText(bytes);
   if (read.FilterIndex < 0 || read.FilterIndex > 9) std::abort();
+  if (read.Font.Name && (read.Font.Name->size() > kMaxFontNameLength ||
+                         std::any_of(read.Font.Name->begin(), read.Font.Name->end(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 0x20; })))
+    std::abort();
+  // A byte-order mark before the file changes nothing.
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (bytes.substr(0, kMark.size()) != kMark) {
+    const TSettingsText marked = ParseSettingsText(std::string(kMark) + std::string(bytes));
+    if (marked.Options != read.Options || marked.FilterIndex != read.FilterIndex ||
+        marked.Font.Name != read.Font.Name || marked.Font.Charset != read.Font.Charset ||
+        marked.Font.Size != read.Font.Size || marked.Font.Color != read.Font.Color)
+      std::abort();
+  }
   const std::string name = read.Font.Name.value_or("Courier New");
   if (name.find_first_of(",\r\n") != std::string::npos || name.empty()) return 0;
   const unsigned size32 = static_cast<unsigned>(read.Font.Size.value_or(8));
