@@ -31,16 +31,15 @@ bool ReadDicFileBytes(const std::string& name, std::string& bytes) {
   bytes.clear();
   std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(NativeFileName(name).c_str(), "rb"));
   if (!file) return false;
-  // Read in large blocks up to the end rather than trusting the size: the file may change
-  // while it is read, and special files report no size at all.
-  constexpr size_t kBlock = 1 << 20;
+  // Read in blocks up to the end rather than trusting the size: the file may change while it
+  // is read, and special files report no size at all. Only what was read is kept, so that a
+  // small file costs no room of a block's size.
+  char block[1 << 16];
   try {
     for (;;) {
-      const size_t old = bytes.size();
-      bytes.resize(old + kBlock);
-      const size_t got = std::fread(bytes.data() + old, 1, kBlock, file.get());
-      bytes.resize(old + got);
-      if (got < kBlock) break;
+      const size_t got = std::fread(block, 1, sizeof block, file.get());
+      bytes.append(block, got);
+      if (got < sizeof block) break;
     }
   } catch (const std::bad_alloc&) {
     // A file too large for memory is reported like any other that cannot be read.
