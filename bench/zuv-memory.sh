@@ -57,34 +57,20 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=bench/drive-support.sh
+source "$top/bench/drive-support.sh"
 
-prog="$work/prog"
-mkdir "$prog"
-cp "$bin/zuv" "$bin/zuv.dat" "$prog/"
-[[ -f $bin/zuv.html ]] && cp "$bin/zuv.html" "$prog/"
 # The measured pass: marks on, no scrolling along, no check of written ё, only the
 # indisputable replacements (so nothing is asked), no combinations, plain text, no wrap,
 # no recalled file, a fixed window.
 settings=(Mark=1 FastScroll=1 CheckZuv=0 NoVarOnly=1 AlwaysAsk=0 CombiWords=0 RTF=0 WordWrap=0
   RecallLastFile=0 WindowWidth=1000 WindowHeight=700 WindowTop=0 WindowLeft=0)
-printf '[Zuv]\r\n' >"$prog/zuv.ini"
-printf '%s\r\n' "${settings[@]}" >>"$prog/zuv.ini"
+prog="$work/prog"
+program_folder "$prog" "$bin" "${settings[@]}"
 
 now_us() { echo "${EPOCHREALTIME/./}"; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || die "the virtual X server did not start: $(cat "$work/xvfb.log")"
-DISPLAY=":$(tr -d '\n' <"$work/display")"
-export DISPLAY
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-# A real window: not the offscreen platform the tests use; Qt's own file dialog.
-unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
+start_virtual_display "$work"
 
 zuv_alive() {
   local state
