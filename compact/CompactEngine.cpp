@@ -93,9 +93,14 @@ int TCompactEngine::ProcessScannedWord(std::string& word, bool candidate) {
     if (host_.Options().CheckZuv1 && zuv::HasZuv(word)) {
       const std::string yeForm = zuv::ZuvToYe(word);
       result = DecideReplacement(yeForm, form, zuv::lcZuv);
+      // The text gets the spelling decided on, letter by letter against the word as written,
+      // whose ё may stand elsewhere than the dictionary's.
       if (result == mrNo) {
         SetRemovedCount(NewYeCount + 1);
-        ChangeLetters(form, yeForm);
+        ChangeLetters(word, yeForm);
+      } else if (result == mrYes && !form.empty() && form != word) {
+        SetAddedCount(NewZuvCount + 1);
+        ChangeLetters(word, form);
       }
     } else {
       result = DecideReplacement(word, form, zuv::lcYe);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <vector>
 
 #include "compact/CompactEngine.h"
 #include "core/MemoryPane.h"
@@ -90,6 +91,40 @@ TEST_F(CompactEngineTest, AZuvWordNotInTheDictionaryIsOfferedBackToYe) {
   EXPECT_EQ(q.Offset, 4);
   EXPECT_EQ(q.Length, 3);
   EXPECT_EQ(host.status, Counts(0, 0, 0, 1));
+}
+
+// The ё check of a word whose ё stands elsewhere than the dictionary's: the text gets the
+// spelling answered (or decided), compared with the word as written, and the counts say what
+// changed.
+TEST_F(CompactEngineTest, TheZuvCheckWritesTheChosenSpellingOverTheWordAsWritten) {
+  const struct {
+    const char* name;
+    const char* dictionary;
+    std::vector<int> answers;
+    const char* text;
+    std::string counts;
+  } cases[] = {
+      {"AnsweredYe", "трёхведёрный?\r\n", {mrNo}, "Трехведерный", Counts(0, 0, 0, 1)},
+      {"AnsweredZuv", "трёхведёрный?\r\n", {mrYes}, "Трёхведёрный", Counts(1, 1, 0, 0)},
+      {"Certain", "трёхведёрный\r\n", {}, "Трёхведёрный", Counts(1, 0, 0, 0)},
+      {"AsWrittenKept", "трехвёдерный?\r\n", {mrYes}, "Трехвёдерный", Counts(0, 0, 0, 0)},
+      {"Stopped", "трёхведёрный?\r\n", {mrCancel}, "Трехвёдерный", Counts(0, 0, 0, 0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TCompactDic caseDic;
+    AddWordLists(caseDic, c.dictionary);
+    zuv::TMemoryPane casePane;
+    RecordingHost caseHost;
+    caseHost.options.CheckZuv1 = true;
+    caseHost.answers.assign(c.answers.begin(), c.answers.end());
+    TCompactEngine caseEngine{casePane, caseHost, caseDic};
+    casePane.SetText("Трехвёдерный");
+    caseEngine.ScanLines(0, 1);
+    EXPECT_EQ(casePane.Text(), c.text);
+    EXPECT_EQ(caseHost.status, c.counts);
+    EXPECT_EQ(caseHost.questions.size(), c.answers.size());
+  }
 }
 
 TEST_F(CompactEngineTest, TheContextIsUpTo21CharactersBeforeAnd20AfterWithBlanksForBreaks) {
