@@ -20,7 +20,7 @@ TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent), home_(parent) {
   findText_ = new QLineEdit(this);
   label->setBuddy(findText_);
   wholeWord_ = new QCheckBox(ToQString("Только слово целиком"), this);
-  matchCase_ = new QCheckBox(ToQString("С учетом регистра"), this);
+  matchCase_ = new QCheckBox(ToQString("С учётом регистра"), this);
   findNext_ = new QPushButton(ToQString("Найти далее"), this);
   auto* cancel = new QPushButton(ToQString("Отмена"), this);
   findNext_->setDefault(true);

@@ -1,6 +1,7 @@
 // The find commands of the main window: plain and regular-expression search in the editor
 // and in any other pane the find dialog is pointed at.
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 
 #include "dicedit/DicEditForm.h"
@@ -42,6 +43,15 @@ class FindTest : public WindowTest {
   }
   using Found = std::vector<std::pair<int, int>>;
 };
+
+// The program's own words are written with ё where it belongs.
+TEST_F(FindTest, TheDialogsWordsAreWrittenWithYo) {
+  StartWith("");
+  std::vector<std::string> options;
+  for (const QCheckBox* option : Dialog().findChildren<QCheckBox*>())
+    options.push_back(FromQString(option->text()));
+  EXPECT_EQ(options, (std::vector<std::string>{"Только слово целиком", "С учётом регистра"}));
+}
 
 TEST_F(FindTest, PlainSearchWalksForwardAndAfterAMissStartsAtTheCollapsedSelection) {
   StartWith("все всеми\r\nВсе все");
