@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 #include "core/LineBreaks.h"
@@ -26,6 +27,14 @@ QLabel* MakeLabel(QWidget* parent, const char* text, int left, int top) {
   return label;
 }
 
+constexpr int kDesignWidth = 268;
+constexpr int kDesignHeight = 380;
+// Right of the rule choice and of the forms box, in the design.
+constexpr int kChoiceMargin = 7;
+constexpr int kFormsMargin = 5;
+constexpr int kAcceptLeft = 43;
+constexpr int kExitLeft = 139;
+
 bool IsEnter(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -42,7 +51,7 @@ TMorphForm::TMorphForm(QWidget* parent) : QDialog(parent) {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(11);
   setFont(font);
-  setFixedSize(268, 380);
+  setFixedSize(kDesignWidth, kDesignHeight);
   move(462, 135);
 
   Label1 = MakeLabel(this, "Исходная форма слова:", 5, 6);
@@ -67,10 +76,12 @@ TMorphForm::TMorphForm(QWidget* parent) : QDialog(parent) {
   WordForms = new QPlainTextEdit(this);
   WordForms->setGeometry(5, 54, 258, 281);
   WordForms->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // A long form stays one line: wrapped, it would read as two forms.
+  WordForms->setLineWrapMode(QPlainTextEdit::NoWrap);
   bAccept = new QPushButton(ToQString("Принять"), this);
-  bAccept->setGeometry(43, 346, 75, 25);
+  bAccept->setGeometry(kAcceptLeft, 346, 75, 25);
   bExit = new QPushButton(ToQString("Выйти"), this);
-  bExit->setGeometry(139, 346, 75, 25);
+  bExit->setGeometry(kExitLeft, 346, 75, 25);
   setTabOrder(WordType, WordForms);
   setTabOrder(WordForms, bAccept);
   setTabOrder(bAccept, bExit);
@@ -112,9 +123,33 @@ void TMorphForm::FormShow() {
   lBaseWord->move(std::max(133, Label1->geometry().right() + 4), lBaseWord->y());
   // The labels are longer than the choice is wide: its list shows them whole.
   WordType->view()->setMinimumWidth(WordType->view()->sizeHintForColumn(0) + 8);
+  FitWidth();
   WordType->setFocus(Qt::OtherFocusReason);
   ShowChoiceFromStart();
   ShowWordForms();
+}
+
+// A long base word or rule label widens the dialog, up to the screen's width, so that neither
+// is cut and two rules never look the same; the controls keep their margins, the buttons
+// stay centred.
+void TMorphForm::FitWidth() {
+  int width = std::max(kDesignWidth, lBaseWord->geometry().right() + 1 + kFormsMargin);
+  int widest = 0;
+  for (int i = 0; i < WordType->count(); ++i)
+    widest = std::max(widest, WordType->fontMetrics().horizontalAdvance(WordType->itemText(i)));
+  // The choice's frame and arrow: what it needs beyond its text when empty.
+  QComboBox empty;
+  empty.setFont(WordType->font());
+  empty.setEditable(true);
+  const int frame = empty.minimumSizeHint().width();
+  width = std::max(width, WordType->x() + widest + frame + kChoiceMargin);
+  if (const QScreen* shown = screen()) width = std::min(width, shown->availableGeometry().width());
+  setFixedSize(width, kDesignHeight);
+  WordType->resize(width - kChoiceMargin - WordType->x(), WordType->height());
+  WordForms->resize(width - kFormsMargin - WordForms->x(), WordForms->height());
+  const int shift = (width - kDesignWidth) / 2;
+  bAccept->move(kAcceptLeft + shift, bAccept->y());
+  bExit->move(kExitLeft + shift, bExit->y());
 }
 
 // The chosen label selected, as a choice is, but scrolled to its start, which names the part

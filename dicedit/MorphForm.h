@@ -42,6 +42,7 @@ class TMorphForm : public QDialog {
 
  private:
   void FormShow();
+  void FitWidth();
   void ShowChoiceFromStart();
   void ShowWordForms();
   void FormClose();

@@ -1,5 +1,6 @@
 #include "editor/shared/AskWindow.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -95,7 +96,22 @@ void SetupContextPane(QTextEdit& pane) {
   pane.document()->setDocumentMargin(1);
 }
 
+// A window manager draws the title in a font of its own, about the program's in bold; the
+// window's icon, up to three buttons and the spacing around them take about six title-bar
+// heights beside it.
+int TitleBarWidth(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  constexpr int kTitleBarCells = 6;
+  constexpr int kTitleBarPadding = 8;
+  return metrics.horizontalAdvance(title) + kTitleBarCells * (metrics.height() + 4) +
+         kTitleBarPadding;
+}
+
 void FitContextPane(QWidget& dialog, QTextEdit& pane, int contextWidth) {
+  if (dialog.isWindow())
+    contextWidth = std::max(contextWidth, TitleBarWidth(dialog.windowTitle()) - kDialogMargin);
   const int clientWidth = contextWidth + kDialogMargin;
   dialog.setFixedSize(clientWidth, dialog.height());
   const int outer = contextWidth + 2 * pane.frameWidth();

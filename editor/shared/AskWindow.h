@@ -44,8 +44,10 @@ void FocusAnswer(bool focusYe, QPushButton& ye, QPushButton& zuv);
 // A read-only line of context with a sunken border, no scroll bars and no word wrap; it
 // takes the focus only from a click.
 void SetupContextPane(QTextEdit& pane);
+// The width a window needs for a window manager's title bar to show the title whole.
+int TitleBarWidth(const QString& title);
 // The dialog 18 pixels wider than the context, the pane contextWidth pixels inside its
-// border and centred in the dialog.
+// border and centred in the dialog; both wider when the dialog's title needs it.
 void FitContextPane(QWidget& dialog, QTextEdit& pane, int contextWidth);
 // The context centred on the given background, black, with the word's characters in red;
 // nothing selected.

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "editor/shared/AskWindow.h"
 #include "tests/compact/CompactWindowFixture.h"
 
 namespace zuvmini {
@@ -23,6 +24,7 @@ class CompactRunTest : public CompactWindowTest {
     std::string Context;
     bool FocusOnYe = false;
     bool FocusOnZuv = false;
+    bool TitleFits = false;
   };
   // Runs from the start; each question is recorded and answered by the next key.
   std::vector<TShownQuestion> RunAnswering(std::vector<Qt::Key> keys) {
@@ -32,7 +34,8 @@ class CompactRunTest : public CompactWindowTest {
           shown.push_back({zuv::FromQString(ask.windowTitle()), zuv::FromQString(ask.bYe->text()),
                            zuv::FromQString(ask.bZuv->text()),
                            zuv::FromQString(ask.reContext->toPlainText()),
-                           ask.focusWidget() == ask.bYe, ask.focusWidget() == ask.bZuv});
+                           ask.focusWidget() == ask.bYe, ask.focusWidget() == ask.bZuv,
+                           ask.width() >= zuv::TitleBarWidth(ask.windowTitle())});
           if (keys.empty()) {
             ADD_FAILURE() << "unexpected question";
             ask.reject();
@@ -75,6 +78,17 @@ TEST_F(CompactRunTest, AZuvWordUnknownToTheDictionaryIsAskedBackToYe) {
   EXPECT_TRUE(shown[0].FocusOnYe);
   EXPECT_EQ(Editor().Line(0), "Это все");
   EXPECT_EQ(Status(), Counts(0, 0, 0, 1));
+}
+
+// A window manager cut a title wider than the window; the title is why the user is asked.
+TEST_F(CompactRunTest, EachQuestionWindowIsAsWideAsItsTitle) {
+  StartWithText("всё?\r\nёлка\r\n", "все елка всё");
+  Menu().AlwaysAsk1->trigger();
+  Menu().CheckZuv1->trigger();
+  const std::vector<TShownQuestion> shown = RunAnswering({Qt::Key_1, Qt::Key_1, Qt::Key_1});
+  ASSERT_EQ(shown.size(), 3u);
+  for (const TShownQuestion& question : shown)
+    EXPECT_TRUE(question.TitleFits) << question.Title;
 }
 
 TEST_F(CompactRunTest, AHyphenEndsAWordAndTheLineStaysACandidate) {

@@ -11,6 +11,7 @@
 #include "core/LetterChoice.h"
 #include "editor/AskForm.h"
 #include "editor/WindowSettings.h"
+#include "editor/shared/AskWindow.h"
 #include "platform/Cp1251.h"
 #include "platform/QtFormat.h"
 
@@ -75,6 +76,19 @@ TEST_F(AskFormTest, ALongContextWidensTheDialogAroundIt) {
     EXPECT_EQ(wide->x(), form.reContext->x());
     EXPECT_EQ(wide->width(), form.reContext->width() - right->width() - 5);
     EXPECT_EQ(right->x(), wide->x() + wide->width() + 5);
+  }
+}
+
+// A window manager cut a title wider than the window; the title is why the user is asked.
+TEST_F(AskFormTest, EachTitleFitsItsWindow) {
+  for (int flag = 0; flag < 4; ++flag) {
+    TQuestion q = Question();
+    q.ProbablyYe = flag == 1;
+    q.ProbablyZuv = flag == 2;
+    q.StrangeZuv = flag == 3;
+    Show(q);
+    EXPECT_GE(form.width(), TitleBarWidth(form.windowTitle())) << FromQString(form.windowTitle());
+    form.close();
   }
 }
 

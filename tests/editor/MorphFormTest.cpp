@@ -66,6 +66,28 @@ TEST_F(MorphFormTest, OffersTheFittingRulesAndTheFormsOfTheFirst) {
   EXPECT_EQ(Box(), (Lines{"полёт", "полёта", "полёту"}));
 }
 
+// A long base word, a long form and a long rule label are shown whole: a form is one line
+// of the box, and the closed choice shows the whole label, so that two rules never look alike.
+TEST_F(MorphFormTest, LongWordsFormsAndLabelsAreShownWhole) {
+  ParseMorphRules(
+      {"=Существительное м.р. (-ёр, беглая гласная, одушевлённое)",
+       "ёр:ёр:2:ёр,ра,ру,ром,ре,ры,ров,рам,рами,рах",
+       "=Существительное м.р. (-ёр, беглая гласная, неодушевлённое)", "ёр:ёр:2:ёр,ра,ру,ром,ре"},
+      MorphRules);
+  const std::string word = "высокопревосходительствованный-ретёр";
+  Show(word);
+  EXPECT_EQ(form.WordForms->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_LE(form.lBaseWord->geometry().right(), form.width() - 1);
+  EXPECT_GE(form.lBaseWord->width(), form.lBaseWord->sizeHint().width());
+  const QString label = form.WordType->currentText();
+  const QRect shown = form.WordType->lineEdit()->geometry();
+  EXPECT_GE(shown.width(), form.WordType->lineEdit()->fontMetrics().horizontalAdvance(label))
+      << FromQString(label);
+  EXPECT_LE(form.WordType->geometry().right(), form.width() - 1);
+  EXPECT_LE(form.bExit->geometry().right(), form.width() - 1);
+  form.close();
+}
+
 TEST_F(MorphFormTest, NothingCanBeTypedIntoTheChoice) {
   Show("полёт");
   QTest::keyClicks(form.WordType->lineEdit(), QStringLiteral("ab"));
