@@ -2,6 +2,7 @@
 // and its size put into the status line.
 #include "compact/MainForm.h"
 #include "core/DicFile.h"
+#include "core/Utf8Text.h"
 #include "platform/StatusLine.h"
 #include "platform/WindowRoutines.h"
 
@@ -15,10 +16,14 @@ bool TMainForm::LoadWordLists() {
     zuv::ShowError(MissingDictionaryMessage(DictionaryFile));
     return false;
   }
-  if (!zuv::ReadDicFileBytes(DictionaryFile, bytes)) {
-    zuv::ShowError(zuv::CannotReadMessage(DictionaryFile));
+  int problem = 0;
+  if (!zuv::ReadDicFileBytes(DictionaryFile, bytes, &problem)) {
+    zuv::ShowError(zuv::CannotReadMessage(DictionaryFile, problem));
     return false;
   }
+  // Loaded as it is, like any dictionary with faults; its findings follow.
+  if (zuv::IsNonAsciiUtf8(bytes))
+    zuv::ShowError(zuv::Utf8FileMessage(DictionaryFile, zuv::TFileKind::Dictionary));
   Findings = AddWordLists(Dic, bytes);
   DicLoaded = true;
   return true;

@@ -25,10 +25,11 @@ int MulDiv(int number, int numerator, int denominator) {
 // Sizes a hand-edited file may hold that no font can have.
 constexpr int kMaxPoints = 1638;
 
-// The file at the path holds the full edition's sectioned settings.
-bool HoldsOtherEditionsSettings(const std::string& path) {
+// The file at the path is not ours to write over: it holds the full edition's sectioned
+// settings, or it cannot be read (a write would lose what it holds).
+bool IsOtherOrUnreadable(const std::string& path) {
   std::string bytes;
-  return zuv::ReadWholeFile(path, bytes) && IsSectionedIni(bytes);
+  return !zuv::ReadWholeFile(path, bytes) || IsSectionedIni(bytes);
 }
 
 }  // namespace
@@ -36,8 +37,12 @@ bool HoldsOtherEditionsSettings(const std::string& path) {
 void TMainForm::ReadSettingsFile() {
   // No file, or one that cannot be read or belongs to the full edition: the design values.
   std::string bytes;
-  if (!zuv::FileExists(IniPath) || !zuv::ReadWholeFile(IniPath, bytes) || IsSectionedIni(bytes))
+  if (!zuv::FileExists(IniPath)) return;
+  if (std::string error; !zuv::ReadWholeFile(IniPath, bytes, &error)) {
+    zuv::ShowError(error);
     return;
+  }
+  if (IsSectionedIni(bytes)) return;
   const TSettingsText settings = ParseSettingsText(bytes);
   const auto items = Menu.OptionItems();
   for (int k = 0; k < kOptionCount; ++k) {
@@ -61,9 +66,10 @@ void TMainForm::ReadSettingsFile() {
 }
 
 // Written to a new file that replaces the old one only once complete, so that a failure
-// leaves the old file whole. The full edition's settings file is never written over.
+// leaves the old file whole. The full edition's settings file, and one that could not be
+// read, are never written over.
 void TMainForm::WriteSettingsFile() {
-  if (zuv::FileExists(IniPath) && HoldsOtherEditionsSettings(IniPath)) return;
+  if (zuv::FileExists(IniPath) && IsOtherOrUnreadable(IniPath)) return;
   TOptionFlags options{};
   const auto items = Menu.OptionItems();
   for (int k = 0; k < kOptionCount; ++k)

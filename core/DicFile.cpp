@@ -1,9 +1,9 @@
 #include "core/DicFile.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <new>
+
+#include "core/Utf8Text.h"
+#include "core/WholeFile.h"
 
 namespace zuv {
 
@@ -12,10 +12,6 @@ namespace {
 std::string SameFileName(const std::string& name) {
   return name;
 }
-
-struct TFileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 }  // namespace
 
@@ -27,32 +23,10 @@ bool DicFileExists(const std::string& name) {
   return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-bool ReadDicFileBytes(const std::string& name, std::string& bytes) {
-  bytes.clear();
-  std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(NativeFileName(name).c_str(), "rb"));
-  if (!file) return false;
-  // Read in blocks up to the end rather than trusting the size: the file may change while it
-  // is read, and special files report no size at all. Only what was read is kept, so that a
-  // small file costs no room of a block's size.
-  char block[1 << 16];
-  try {
-    for (;;) {
-      const size_t got = std::fread(block, 1, sizeof block, file.get());
-      bytes.append(block, got);
-      if (got < sizeof block) break;
-    }
-  } catch (const std::bad_alloc&) {
-    // A file too large for memory is reported like any other that cannot be read.
-    std::string().swap(bytes);
-    return false;
-  }
-  const bool failed = std::ferror(file.get()) != 0;
-  if (failed) bytes.clear();
-  return !failed;
-}
-
-std::string CannotReadMessage(const std::string& name) {
-  return "Не удалось прочитать файл \"" + name + "\"";
+bool ReadDicFileBytes(const std::string& name, std::string& bytes, int* problem) {
+  const int reason = ReadWholeRegularFile(NativeFileName(name), bytes);
+  if (problem) *problem = reason;
+  return reason == 0;
 }
 
 bool LoadDicFileBytes(std::string& fileName, const std::string& busyStatusPrefix, TEngineHost& host,
@@ -63,11 +37,13 @@ bool LoadDicFileBytes(std::string& fileName, const std::string& busyStatusPrefix
     return false;
   }
   host.ShowBusyStatus(busyStatusPrefix + fileName + " ...");
-  if (!ReadDicFileBytes(fileName, bytes)) {
-    host.ShowError(CannotReadMessage(fileName));
+  int problem = 0;
+  if (!ReadDicFileBytes(fileName, bytes, &problem)) {
+    host.ShowError(CannotReadMessage(fileName, problem));
     host.RestoreStatus();
     return false;
   }
+  if (IsNonAsciiUtf8(bytes)) host.ShowError(Utf8FileMessage(fileName, TFileKind::Dictionary));
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/EngineHost.h"
+#include "core/FileMessages.h"
 #include "core/LineBreaks.h"
 
 namespace zuv {
@@ -17,15 +18,15 @@ extern std::string (*NativeFileName)(const std::string& name);
 
 // True when a file (not a folder) of that name exists.
 bool DicFileExists(const std::string& name);
-// The whole file as bytes; false when it cannot be opened or read to its end.
-bool ReadDicFileBytes(const std::string& name, std::string& bytes);
-// The error box text for a file that exists but cannot be read.
-std::string CannotReadMessage(const std::string& name);
+// The whole file as bytes (core/WholeFile.h); false, with the reason in problem, when it
+// is refused or cannot be read to its end.
+bool ReadDicFileBytes(const std::string& name, std::string& bytes, int* problem = nullptr);
 
 // The loaders' common start: a missing file gets "Файл "%s" не найден" and loses its name;
 // otherwise busyStatusPrefix + name + " ..." goes to the status line and the file is read.
-// A file that cannot be read gets an error box and the status line back. True when bytes
-// hold the file; the caller then restores the status line when done.
+// A file that cannot be read gets an error box and the status line back; a UTF-8 file gets
+// the warning of such a file and is loaded as it is. True when bytes hold the file; the
+// caller then restores the status line when done.
 bool LoadDicFileBytes(std::string& fileName, const std::string& busyStatusPrefix, TEngineHost& host,
                       std::string& bytes);
 

@@ -6,8 +6,10 @@
 #include "core/CombiDicLoader.h"
 #include "core/DicLoader.h"
 #include "core/DicSort.h"
+#include "core/FileMessages.h"
 #include "core/LineBreaks.h"
 #include "core/PaneLines.h"
+#include "core/Utf8Text.h"
 #include "dicedit/DicEditForm.h"
 #include "platform/Dialogs.h"
 #include "platform/FileName.h"
@@ -20,6 +22,11 @@ namespace zuv {
 namespace {
 
 constexpr const char* kDicFilter = "Dictionary|*.dat";
+
+// The file is still taken as it is: the user decides whether to convert it.
+void WarnIfUtf8(const std::string& name, const std::string& bytes) {
+  if (IsNonAsciiUtf8(bytes)) ShowWarning(Utf8FileMessage(name, TFileKind::Dictionary));
+}
 
 }  // namespace
 
@@ -45,6 +52,7 @@ void TDicEditForm::OpenDic(const std::string& name) {
     ShowError(error);
     return;
   }
+  WarnIfUtf8(fileName, bytes);
   OpenDicFileName = ShortenToProgramDir(fileName);
   LoadDicFile(OpenDicFileName, bytes);
   IsCombiWords1->setChecked(DetectCombiDic(PaneLines(*DicEditor)));
@@ -125,12 +133,14 @@ void TDicEditForm::Subtract1Click() {
   if (!choice.Ok) return;
   OpenDicFileName = choice.FileName;
   TDicBusy busy(*this);
-  TDicLines subtrahend;
+  std::string bytes;
   std::string error;
-  if (!ReadTextLines(choice.FileName, subtrahend, &error)) {
+  if (!ReadWholeFile(choice.FileName, bytes, &error)) {
     ShowError(error);
     return;
   }
+  WarnIfUtf8(choice.FileName, bytes);
+  const TDicLines subtrahend = SplitLines(bytes);
   TDicLines work = PaneLines(*DicEditor);
   SubtractDicLines(work, subtrahend);
   ShowOrderCheck(work, false);

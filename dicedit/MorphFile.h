@@ -17,8 +17,9 @@ constexpr const char* kMorphFileName = "morphs.dat";
 extern TMorphRules MorphRules;
 
 // The lines of a rule file (CR LF, LF and CR end a line; a last line without an end counts);
-// false when the file cannot be read.
-bool LoadMorphFile(const std::string& fileName, std::vector<std::string>& lines);
+// false, with the reason in problem (core/WholeFile.h), when the file cannot be read.
+bool LoadMorphFile(const std::string& fileName, std::vector<std::string>& lines,
+                   int* problem = nullptr);
 
 // Reads the rule file into MorphRules and says once what is wrong with it, naming the file
 // without its folder: that it cannot be read, that it gives no rule, or its first line that

@@ -109,6 +109,7 @@ void TSettingsFile::ReadRecentFiles(const TIniFile& ini) {
 void TSettingsFile::LoadSettings() {
   SettingsIni = std::make_unique<TIniFile>(IniPath);
   const TIniFile& ini = *SettingsIni;
+  if (std::string error; !ini.CheckReadable(error)) form_.ShowError(error);
   const TMainMenu& m = form_.Menu;
   ReadOptionMarks(ini);
 

@@ -17,6 +17,11 @@ bool TIniFile::Load(TIniText& text, std::string* error) const {
   return true;
 }
 
+bool TIniFile::CheckReadable(std::string& error) const {
+  TIniText text;
+  return Load(text, &error);
+}
+
 // Reads the file, applies the change and writes the file when the change altered it.
 template <typename Change>
 bool TIniFile::Update(Change change) {

@@ -20,6 +20,9 @@ class TIniFile {
 
   const std::string& FileName() const { return fileName_; }
   const std::string& LastError() const { return lastError_; }
+  // False, with a message naming the file, when the file exists but cannot be read: every
+  // read then gives its default and no write replaces the file.
+  bool CheckReadable(std::string& error) const;
 
   // The default applies only when the key is absent: a key with an empty value reads "".
   std::string ReadString(std::string_view section, std::string_view ident,

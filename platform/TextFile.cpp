@@ -11,45 +11,22 @@
 #include <ctime>
 
 #include "core/DicFile.h"
+#include "core/FileMessages.h"
 #include "core/LineBreaks.h"
+#include "core/WholeFile.h"
 #include "platform/FileName.h"
 
 namespace zuv {
 namespace {
 
-std::string Reason(int code) {
-  switch (code) {
-    case EACCES:
-    case EPERM:
-      return "нет доступа";
-    case ENOENT:
-    case ENOTDIR:
-      return "нет такой папки или файла";
-    case EROFS:
-      return "диск только для чтения";
-    case ENOSPC:
-    case EDQUOT:
-      return "нет места на диске";
-    case EISDIR:
-      return "это папка";
-    case ENAMETOOLONG:
-      return "слишком длинное имя";
-    default:
-      return "ошибка " + std::to_string(code);
-  }
-}
-
-bool Fail(std::string* error, const char* what, std::string_view path, int code) {
-  if (error) *error = std::string(what) + " \"" + std::string(path) + "\": " + Reason(code);
+bool ReadFailed(std::string* error, std::string_view path, int code) {
+  if (error) *error = CannotReadMessage(std::string(path), code);
   return false;
 }
 
-bool ReadFailed(std::string* error, std::string_view path, int code) {
-  return Fail(error, "Не удаётся прочитать файл", path, code);
-}
-
 bool WriteFailed(std::string* error, std::string_view path, int code) {
-  return Fail(error, "Не удаётся записать файл", path, code);
+  if (error) *error = CannotWriteMessage(std::string(path), code);
+  return false;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -121,6 +98,83 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+// A file the user may not write is refused, never replaced. Its permissions come first: a
+// file that grants writing to nobody is protected on purpose, and root, whom the system
+// lets write anything, must not replace it either. Then the system's own check for this
+// user, which also knows read-only disks and files.
+int WriteRefusal(const std::string& target, const struct stat& st) {
+  if (const int reason = NotAFileReason(st.st_mode)) return reason;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return kReadOnlyFile;
+  return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+// A new file in its place would part it from its other names (hard links) or give it
+// another owner: such a file is written in place.
+bool MustKeepItsInode(const struct stat& st) {
+  return st.st_nlink > 1 || st.st_uid != ::geteuid();
+}
+
+// The answer of ReplaceFile when the folder takes no new file, or the new file cannot get
+// the old one's group: the file is written in place instead.
+constexpr int kSaveInPlace = -100;
+
+// Writes a new file beside the old one, flushes it to the disk and renames it over the old
+// one, so that the old file stays whole until the new one is complete. The new file keeps
+// the old one's permissions and group; a new file gets the usual ones.
+int ReplaceFile(const std::string& target, const struct stat* old, std::string_view bytes) {
+  const std::string folder = FolderOf(target);
+  RemoveLeftoverSaveFiles(folder);
+  // A short name of its own, so that even a file name of the longest length can be saved.
+  std::string temp = folder + "/" + std::string(kSavePrefix) + "XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return old && (errno == EACCES || errno == EPERM) ? kSaveInPlace : errno;
+  struct stat made;
+  int problem = 0;
+  if (old && ::fstat(fd, &made) == 0 && made.st_gid != old->st_gid &&
+      ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0)
+    problem = kSaveInPlace;
+  if (!problem && (::fchmod(fd, old ? (old->st_mode & 07777) : NewFileMode()) != 0 ||
+                   !WriteAll(fd, bytes) || ::fsync(fd) != 0))
+    problem = errno;
+  if (::close(fd) != 0 && !problem) problem = errno;
+  if (!problem && ::rename(temp.c_str(), target.c_str()) != 0) problem = errno;
+  if (problem) {
+    ::unlink(temp.c_str());
+    return problem;
+  }
+  // Make the rename itself durable; a failure here no longer endangers the file.
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return 0;
+}
+
+// Writes the bytes over the old content of the file itself, which keeps its inode, owner,
+// permissions and other names. The room the new content needs beyond the old is taken
+// first, so that a full disk refuses the save before a byte of the old content is gone;
+// a save that breaks off later leaves the new text's beginning on the old one's end.
+int WriteInPlace(const std::string& target, std::string_view bytes) {
+  // Not blocking: should the name have become a FIFO meanwhile, it is refused below.
+  const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat st;
+  int problem = ::fstat(fd, &st) == 0 ? NotAFileReason(st.st_mode) : errno;
+  if (!problem && bytes.size() > static_cast<unsigned long long>(st.st_size)) {
+    // The size stays as it is until the bytes are there; a file system that reserves no
+    // room writes all the same.
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
+        (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
+      problem = errno;
+  }
+  if (!problem && (::lseek(fd, 0, SEEK_SET) != 0 || !WriteAll(fd, bytes) ||
+                   ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0))
+    problem = errno;
+  if (::close(fd) != 0 && !problem) problem = errno;
+  return problem;
+}
+
 }  // namespace
 
 namespace {
@@ -149,31 +203,8 @@ bool FolderExists(std::string_view path) {
 }
 
 bool ReadWholeFile(std::string_view path, std::string& bytes, std::string* error) {
-  const std::string name = OsFileName(path);
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return ReadFailed(error, path, errno);
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return ReadFailed(error, path, EISDIR);
-  }
-  std::string data;
-  if (st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int code = errno;
-      ::close(fd);
-      return ReadFailed(error, path, code);
-    }
-    data.append(buffer, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  bytes = std::move(data);
-  return true;
+  const int problem = ReadWholeRegularFile(OsFileName(path), bytes);
+  return problem == 0 || ReadFailed(error, path, problem);
 }
 
 bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::string* error) {
@@ -181,36 +212,13 @@ bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::str
   const std::string target = ResolveLink(OsFileName(path));
   struct stat old;
   const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (exists && S_ISDIR(old.st_mode)) return WriteFailed(error, path, EISDIR);
-
-  RemoveLeftoverSaveFiles(FolderOf(target));
-  // A short name of its own, so that even a file name of the longest length can be saved.
-  std::string temp = FolderOf(target) + "/" + std::string(kSavePrefix) + "XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return WriteFailed(error, path, errno);
-  // The new file keeps the old one's permissions; a new file gets the usual ones.
-  bool ok = ::fchmod(fd, exists ? (old.st_mode & 07777) : NewFileMode()) == 0 &&
-            WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  int code = ok ? 0 : errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    code = errno;
-  }
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-    ok = false;
-    code = errno;
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return WriteFailed(error, path, code);
-  }
-  // Make the rename itself durable; a failure here no longer endangers the file.
-  const int dir = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
+  if (exists)
+    if (const int refusal = WriteRefusal(target, old)) return WriteFailed(error, path, refusal);
+  int problem = exists && MustKeepItsInode(old)
+                    ? kSaveInPlace
+                    : ReplaceFile(target, exists ? &old : nullptr, bytes);
+  if (problem == kSaveInPlace) problem = WriteInPlace(target, bytes);
+  return problem == 0 || WriteFailed(error, path, problem);
 }
 
 bool AppendToFile(std::string_view path, std::string_view bytes, std::string* error) {

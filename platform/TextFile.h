@@ -15,11 +15,19 @@ namespace zuv {
 bool FileExists(std::string_view path);
 bool FolderExists(std::string_view path);
 
+// Only a regular file of at most kMaxFileBytes is read (core/WholeFile.h): a folder, a
+// device, a FIFO or a bigger file is refused with a message before a byte is read.
 bool ReadWholeFile(std::string_view path, std::string& bytes, std::string* error = nullptr);
-// Writes to a temporary file in the same folder, flushes it to the disk and renames it over
-// the old file, so that a failed save never leaves a truncated file in the user's place:
-// on failure the old file is untouched and the temporary file is removed. Temporary files
-// that saves killed part-way in an earlier run left in the folder are removed first.
+// Saves the bytes as the file, the way careful editors do. A file the user may not write
+// (its permissions grant writing to nobody, or the system refuses this user) or one that is
+// no regular file is refused and left as it is. Otherwise the bytes go to a temporary file
+// in the same folder, flushed to the disk and renamed over the old file, so that a failed
+// save never leaves a truncated file in the user's place: on failure the old file is
+// untouched and the temporary file is removed; temporary files that saves killed part-way
+// in an earlier run are removed first. A file with other hard links or another owner, and
+// one in a folder that takes no new file, are written in place instead, keeping inode,
+// owner, permissions and links; a save that breaks off there can leave the new text's
+// beginning before the old text's end. A link is saved through to the file it points to.
 bool WriteFileAtomically(std::string_view path, std::string_view bytes,
                          std::string* error = nullptr);
 // Adds the bytes at the end of a file, which is created when missing; a log line is on the

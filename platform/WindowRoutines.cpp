@@ -16,6 +16,10 @@ void ShowError(const std::string& text) {
   MessageBox(text, "Ошибка", TMsgIcon::Error, TMsgButtons::Ok, mrOk);
 }
 
+void ShowWarning(const std::string& text) {
+  MessageBox(text, "Внимание", TMsgIcon::Warning, TMsgButtons::Ok, mrOk);
+}
+
 bool ConfirmOverwrite(const std::string& name) {
   return MessageBox("Файл " + name + " существует. Переписать?", "Внимание", TMsgIcon::Warning,
                     TMsgButtons::YesNo, mrNo) == mrYes;

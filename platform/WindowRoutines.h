@@ -21,6 +21,8 @@ extern std::string ProgramDir;
 
 // Error box: the text, caption "Ошибка", the error icon, OK.
 void ShowError(const std::string& text);
+// Warning box: the text, caption "Внимание", the warning icon, OK.
+void ShowWarning(const std::string& text);
 // "Файл <name> существует. Переписать?", Yes and No, No the default; true only on Yes.
 bool ConfirmOverwrite(const std::string& name);
 

@@ -491,8 +491,9 @@ namespace zuv {
 int RunFormsCommand(const TBenchArgs& args) {
   if (!Require(args, {"rules", "word"})) return 2;
   std::vector<std::string> lines;
-  if (!LoadMorphFile(args.Get("rules"), lines)) {
-    PrintProblem(CannotReadMessage(FromQString(QString::fromUtf8(args.Get("rules")))));
+  int problem = 0;
+  if (!LoadMorphFile(args.Get("rules"), lines, &problem)) {
+    PrintProblem(CannotReadMessage(FromQString(QString::fromUtf8(args.Get("rules"))), problem));
     return 1;
   }
   TMorphRules rules;

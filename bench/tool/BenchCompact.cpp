@@ -17,8 +17,9 @@ TCompactBench::TCompactBench(TEditorPane& pane, std::string_view truth, bool ans
 
 bool TCompactBench::Load(const std::string& fileName, std::string& error) {
   std::string bytes;
-  if (!ReadDicFileBytes(fileName, bytes)) {
-    error = CannotReadMessage(fileName);
+  int problem = 0;
+  if (!ReadDicFileBytes(fileName, bytes, &problem)) {
+    error = CannotReadMessage(fileName, problem);
     return false;
   }
   zuvmini::AddWordLists(dic_, bytes);

@@ -1,5 +1,6 @@
 #include "editor/shared/TextCommands.h"
 
+#include "core/FileMessages.h"
 #include "core/Letters.h"
 #include "core/Utf8Text.h"
 #include "platform/Dialogs.h"
@@ -10,20 +11,6 @@
 #include "platform/WindowRoutines.h"
 
 namespace zuv {
-
-namespace {
-
-// The text still opens as it is: the user decides whether to convert the file.
-void WarnOfUtf8(const std::string& name) {
-  MessageBox("Файл \"" + name +
-                 "\" записан в кодировке UTF-8, а программа работает с текстами в кодировке "
-                 "Windows-1251: русские буквы этого текста будут показаны неверно, и буква ё в "
-                 "нём не восстановится.\n\nПеревести файл в Windows-1251 можно командой\n"
-                 "iconv -f UTF-8 -t WINDOWS-1251 старый.txt > новый.txt",
-             "Внимание", TMsgIcon::Warning, TMsgButtons::Ok, mrOk);
-}
-
-}  // namespace
 
 bool AskYesNo(const std::string& text) {
   return MessageBox(text, "Внимание", TMsgIcon::Warning, TMsgButtons::YesNo, mrNo) == mrYes;
@@ -42,7 +29,8 @@ bool ReadFileToEditor(TRichEdit& editor, const std::string& name, bool rtf, std:
   if (rich) {
     editor.SetRichText(*rich);
   } else {
-    if (IsNonAsciiUtf8(bytes)) WarnOfUtf8(name);
+    // The text still opens as it is: the user decides whether to convert the file.
+    if (IsNonAsciiUtf8(bytes)) ShowWarning(Utf8FileMessage(name, TFileKind::Text));
     editor.SetText(bytes);  // the pane reads CR LF, LF and CR breaks alike: no copy
   }
   return true;

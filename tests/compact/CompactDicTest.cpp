@@ -1,6 +1,7 @@
 // zuvmini's dictionary: the nine lists a file gives, the findings reported at the first
 // showing, the size in the status line, and the end of the program without a dictionary.
 #include "tests/compact/CompactWindowFixture.h"
+#include "tests/core/SpecialFiles.h"
 
 namespace zuvmini {
 namespace {
@@ -100,6 +101,37 @@ TEST_F(CompactDicTest, AMissingDictionaryEndsTheProgramWithItsSettingsWritten) {
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Файл словаря \"other.dat\" не найден"}));
   EXPECT_FALSE(Main().isVisible());
   EXPECT_EQ(FileText("zuv.ini"), "0100000111\r\nCourier New,1,8,0\r\n");
+}
+
+// A device, a FIFO or a file of a gigabyte as the dictionary: refused before a byte is read,
+// with a box naming it and why, and the program ends as without a dictionary.
+TEST_F(CompactDicTest, ADictionaryNoReaderMayReadIsRefused) {
+  for (const zuv::TSpecialKind kind : zuv::kSpecialKinds) {
+    SCOPED_TRACE(zuv::SpecialKindName(kind));
+    const zuv::TSpecialFile special(kind, Path("special.dat"));
+    ASSERT_TRUE(special.Made());
+    dialogs.Answer(zuv::TDialogAnswer::Press(zuv::mrOk));
+    Start({"-d" + special.Path()});
+    EXPECT_EQ(Messages().back(), "Не удаётся прочитать файл \"" + special.Path() +
+                                     "\": " + zuv::SpecialKindReason(kind));
+    EXPECT_FALSE(Main().isVisible());
+    windows.reset();
+  }
+}
+
+// A UTF-8 dictionary is loaded as it is, after a box that names it and the command that
+// converts it.
+TEST_F(CompactDicTest, AUtf8DictionaryIsNamedWithTheCommandThatConvertsIt) {
+  const std::u8string_view utf8 = u8"всё\r\nещё\r\n";
+  StartWith(std::string(utf8.begin(), utf8.end()), 2);
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().front().rfind("Файл \"zuv.dat\" записан в кодировке UTF-8, а программа "
+                                     "работает со словарями",
+                                     0),
+            0u)
+      << Messages().front();
+  EXPECT_NE(Messages().front().find("iconv -f UTF-8 -t WINDOWS-1251"), std::string::npos);
+  EXPECT_EQ(Dic().YeWords.size(), 2u);
 }
 
 TEST_F(CompactDicTest, TheDeliveredDictionaryLoadsWithoutAnyBox) {

@@ -1,9 +1,12 @@
 // zuvmini's two-line zuv.ini in the start folder: what a file gives the window at creation
 // and what the window writes when it closes.
+#include <sys/stat.h>
+
 #include <QTextCursor>
 
 #include "compact/CompactSettings.h"
 #include "tests/compact/CompactWindowFixture.h"
+#include "tests/core/SpecialFiles.h"
 
 namespace zuvmini {
 namespace {
@@ -215,6 +218,32 @@ TEST_F(CompactSettingsTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheWind
   EXPECT_TRUE(Close());
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].Box.Caption, "Ошибка");
+}
+
+// A zuv.ini that no reader may read (a FIFO, a device, a gigabyte): the design values and a
+// box naming it; closing neither hangs nor writes over it.
+TEST_F(CompactSettingsTest, AFileNoReaderMayReadGivesTheDesignValuesAndIsKept) {
+  for (const zuv::TSpecialKind kind : zuv::kSpecialKinds) {
+    SCOPED_TRACE(zuv::SpecialKindName(kind));
+    const zuv::TSpecialFile special(kind, Path("zuv.ini"));
+    ASSERT_TRUE(special.Made());
+    struct stat before;
+    ASSERT_EQ(::lstat(special.Path().c_str(), &before), 0);
+    const size_t shown = Messages().size();
+    dialogs.Answer(zuv::TDialogAnswer::Press(zuv::mrOk));
+    Start();
+    ASSERT_EQ(Messages().size(), shown + 1);
+    EXPECT_EQ(Messages().back(), "Не удаётся прочитать файл \"" + special.Path() +
+                                     "\": " + zuv::SpecialKindReason(kind));
+    EXPECT_EQ(Marks(), "010000011");
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(Messages().size(), shown + 1);
+    struct stat after;
+    ASSERT_EQ(::lstat(special.Path().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, before.st_size);
+    windows.reset();
+  }
 }
 
 TEST(CompactSettingsText, FlagsAndDigitsReadOnlyWhatIsThere) {

@@ -137,8 +137,10 @@ TEST_F(CombiLoad, UnreadableFileIsReportedAndLeavesTheDictionaryEmpty) {
   AddCombiEntry(dic, "о чём", host);
   ReadCombiDic(dic, file, host);
   EXPECT_EQ(dic.Count(), 0);
-  EXPECT_EQ(host.Calls, (Texts{"busy: Загрузка словаря словосочетаний /proc/self/mem ...",
-                               "error: Не удалось прочитать файл \"/proc/self/mem\"", "restore"}));
+  EXPECT_EQ(host.Calls,
+            (Texts{"busy: Загрузка словаря словосочетаний /proc/self/mem ...",
+                   "error: Не удаётся прочитать файл \"/proc/self/mem\": ошибка ввода-вывода",
+                   "restore"}));
 }
 
 TEST(CombiWords, CountsWordsAndMarksThoseWithZuv) {

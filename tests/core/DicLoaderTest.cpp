@@ -172,8 +172,10 @@ TEST_F(DicLoad, UnreadableFileIsReportedAndLeavesTheDictionaryEmpty) {
   ReadDic(dic, file, host);
   EXPECT_FALSE(IsDicLoaded(dic));
   EXPECT_EQ(file, "/proc/self/mem");
-  EXPECT_EQ(host.Calls, (Texts{"busy: Загрузка словаря /proc/self/mem ...",
-                               "error: Не удалось прочитать файл \"/proc/self/mem\"", "restore"}));
+  EXPECT_EQ(host.Calls,
+            (Texts{"busy: Загрузка словаря /proc/self/mem ...",
+                   "error: Не удаётся прочитать файл \"/proc/self/mem\": ошибка ввода-вывода",
+                   "restore"}));
 }
 
 TEST(DicLines, RuleLineLosesOneCharacterOfEachKind) {

@@ -153,7 +153,8 @@ TEST(MorphFile, ReadsEveryKindOfLineEnd) {
   EXPECT_EQ(MorphRules.Labels, (Lines{"s (x)", "s (y)", "s (z)"}));
   EXPECT_EQ(host.Errors, Lines{});
   EXPECT_FALSE(InitMorphoGen(folder.PathOf("missing.dat"), host));
-  EXPECT_EQ(host.Errors, Lines{"Не удалось прочитать файл \"missing.dat\""});
+  EXPECT_EQ(host.Errors,
+            Lines{"Не удаётся прочитать файл \"missing.dat\": нет такой папки или файла"});
 }
 
 // A damaged file is reported once, by its name; its good rules still work.

@@ -1,5 +1,7 @@
 // The dictionary editor's files and whole-list commands on the real window: open, save,
 // sort, subtract, the checks, and what a failure of the file system leaves behind.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include "core/LineBreaks.h"
 #include "editor/MainMenu.h"
 #include "platform/Keys.h"
+#include "tests/core/SpecialFiles.h"
 #include "tests/editor/DicEditTestFixture.h"
 
 namespace zuv {
@@ -187,6 +190,65 @@ TEST_F(DicEditFilesTest, AFailedSaveKeepsTheOldFileAndTheEdits) {
   EXPECT_NE(LastBox().Text.find(Path("taken.dat")), std::string::npos);
   EXPECT_EQ(DicLines(), (std::vector<std::string>{"всё", "ёж"}));
   EXPECT_FALSE(BusyCursorShown());
+}
+
+// A device, a FIFO or a file of a gigabyte is refused with a box naming it and why, before a
+// byte is read: the pane and the main window's unsaved text stay as they were.
+TEST_F(DicEditFilesTest, AFileNoReaderMayReadIsRefusedAndNothingIsLost) {
+  Editor().SetText("несохранённый текст");
+  Main().SetModified(true);
+  SetDic("всё\r\n");
+  for (const TSpecialKind kind : kSpecialKinds) {
+    SCOPED_TRACE(SpecialKindName(kind));
+    const TSpecialFile special(kind, Path("special.dat"));
+    ASSERT_TRUE(special.Made());
+    dialogs.Answer(TDialogAnswer::Press(mrOk));
+    Form().OpenDic(special.Path());
+    EXPECT_EQ(LastBox().Text,
+              "Не удаётся прочитать файл \"" + special.Path() + "\": " + SpecialKindReason(kind));
+    EXPECT_EQ(DicLines(), std::vector<std::string>{"всё"});
+    EXPECT_FALSE(BusyCursorShown());
+  }
+  EXPECT_EQ(Editor().Text(), "несохранённый текст");
+  EXPECT_TRUE(Main().IsModified());
+}
+
+// A read-only dictionary is not replaced: the box names it, the edits stay.
+TEST_F(DicEditFilesTest, AReadOnlyDictionaryIsNotReplaced) {
+  PutFile("kept.dat", "всё\r\n");
+  ASSERT_EQ(::chmod(Path("kept.dat").c_str(), 0444), 0);
+  SetDic("всё\r\nёж\r\n");
+  Form().SetDicModified(true);
+  dialogs.Answer(TDialogAnswer::Choose(Path("kept.dat")));
+  dialogs.Answer(TDialogAnswer::Press(mrYes));
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Form().Save1->trigger();
+  EXPECT_EQ(LastBox().Text,
+            "Не удаётся записать файл \"" + Path("kept.dat") + "\": файл защищён от записи");
+  EXPECT_EQ(FileBytes(Path("kept.dat")), "всё\r\n");
+  EXPECT_TRUE(Form().IsDicModified());
+}
+
+// A UTF-8 file opens as it is after a warning that names it and the command that converts
+// it; so does one subtracted.
+TEST_F(DicEditFilesTest, AUtf8DictionaryOpensAfterAWarning) {
+  const std::u8string_view utf8 = u8"всё\r\nёж\r\n";
+  PutFile("utf8.dat", std::string(utf8.begin(), utf8.end()));
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Form().OpenDic(Path("utf8.dat"));
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  const TMessageBox box = dialogs.Shown()[0].Box;
+  EXPECT_EQ(box.Caption, "Внимание");
+  for (const std::string& part : {"Файл \"" + Path("utf8.dat") + "\" записан в кодировке UTF-8",
+                                  std::string("iconv -f UTF-8 -t WINDOWS-1251 старый.dat")})
+    EXPECT_NE(box.Text.find(part), std::string::npos) << part;
+  EXPECT_EQ(Dic().LineCount(), 2);
+  dialogs.Answer(TDialogAnswer::Choose(Path("utf8.dat")));
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Form().Subtract1->trigger();
+  ASSERT_EQ(dialogs.Shown().size(), 3u);
+  EXPECT_EQ(dialogs.Shown()[2].Box.Text, box.Text);
+  EXPECT_EQ(Dic().LineCount(), 0);
 }
 
 TEST_F(DicEditFilesTest, SavingTheCurrentDictionarySetsItsFlagOnlyAfterEdits) {

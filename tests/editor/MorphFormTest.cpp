@@ -18,6 +18,7 @@
 #include "dicedit/MorphForm.h"
 #include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
+#include "tests/core/SpecialFiles.h"
 #include "tests/editor/WindowFixture.h"
 
 namespace zuv {
@@ -188,8 +189,46 @@ TEST_F(MorphRulesAtStart, AnUnreadableFileIsReported) {
   EXPECT_FALSE(MorphsLoaded);
   EXPECT_EQ(MorphRules.Count(), 0);
   ASSERT_EQ(dialogs.Shown().size(), 1u);
-  EXPECT_EQ(dialogs.Shown()[0].Box.Text, "Не удалось прочитать файл \"morphs.dat\"");
+  EXPECT_EQ(dialogs.Shown()[0].Box.Text,
+            "Не удаётся прочитать файл \"morphs.dat\": ошибка ввода-вывода");
   EXPECT_EQ(dialogs.Shown()[0].Box.Caption, "Ошибка");
+}
+
+// A device, a FIFO or a file of a gigabyte under the rule file's name: refused before a byte
+// is read, with a box naming it and why.
+TEST_F(MorphRulesAtStart, AFileNoReaderMayReadIsRefused) {
+  PutDictionary();
+  for (const TSpecialKind kind : kSpecialKinds) {
+    SCOPED_TRACE(SpecialKindName(kind));
+    const TSpecialFile special(kind, Path(kMorphFileName));
+    ASSERT_TRUE(special.Made());
+    dialogs.Answer(TDialogAnswer::Press(mrOk));
+    Start();
+    EXPECT_FALSE(MorphsLoaded);
+    EXPECT_EQ(MorphRules.Count(), 0);
+    ASSERT_FALSE(dialogs.Shown().empty());
+    EXPECT_EQ(dialogs.Shown().back().Box.Text,
+              "Не удаётся прочитать файл \"morphs.dat\": " + SpecialKindReason(kind));
+    windows.reset();
+  }
+}
+
+// A UTF-8 rule file is read as it is, after a box that names it and the command that
+// converts it.
+TEST_F(MorphRulesAtStart, AUtf8FileIsNamedWithTheCommandThatConvertsIt) {
+  PutDictionary();
+  const std::u8string_view utf8 = u8"=Сущ\r\nт:т:1:т,та\r\n";
+  PutFile(kMorphFileName, std::string(utf8.begin(), utf8.end()));
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Start();
+  EXPECT_TRUE(MorphsLoaded);
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(
+      dialogs.Shown()[0].Box.Text,
+      "Файл \"morphs.dat\" записан в кодировке UTF-8, а программа работает с правилами словоформ в "
+      "кодировке Windows-1251: русские буквы этих правил будут прочитаны неверно, и "
+      "словоформы по ним не построятся.\n\nПеревести файл в Windows-1251 можно "
+      "командой\niconv -f UTF-8 -t WINDOWS-1251 старый.dat > новый.dat");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // zuv.ini: defaults without a file, a round trip through closing and starting again, bad
 // values, the recent list and the text to reopen, and a file that cannot be written.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include "editor/RecentFiles.h"
 #include "editor/WindowSettings.h"
 #include "platform/IniFile.h"
+#include "tests/core/SpecialFiles.h"
 #include "tests/editor/WindowFixture.h"
 
 namespace zuv {
@@ -295,6 +298,36 @@ TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheProgramStil
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].Box.Caption, "Ошибка");
   EXPECT_NE(dialogs.Shown()[0].Box.Text.find(Path("zuv.ini")), std::string::npos);
+}
+
+// A zuv.ini that no reader may read (a FIFO, a device, a gigabyte): the defaults and a box
+// naming it at the start; closing neither hangs nor replaces it.
+TEST_F(SettingsTest, ASettingsFileNoReaderMayReadGivesTheDefaultsAndIsKept) {
+  PutDictionary();
+  for (const TSpecialKind kind : kSpecialKinds) {
+    SCOPED_TRACE(SpecialKindName(kind));
+    const TSpecialFile special(kind, Path("zuv.ini"));
+    ASSERT_TRUE(special.Made());
+    struct stat before;
+    ASSERT_EQ(::lstat(special.Path().c_str(), &before), 0);
+    const size_t shown = dialogs.Shown().size();
+    dialogs.Answer(TDialogAnswer::Press(mrOk));
+    dialogs.Answer(TDialogAnswer::Press(mrOk));
+    Start();
+    const std::string error =
+        "Не удаётся прочитать файл \"" + special.Path() + "\": " + SpecialKindReason(kind);
+    ASSERT_EQ(dialogs.Shown().size(), shown + 1);
+    EXPECT_EQ(dialogs.Shown().back().Box.Text, error);
+    EXPECT_TRUE(Menu().Mark1->isChecked());
+    EXPECT_TRUE(Close());
+    ASSERT_EQ(dialogs.Shown().size(), shown + 2);
+    EXPECT_EQ(dialogs.Shown().back().Box.Text, error);
+    struct stat after;
+    ASSERT_EQ(::lstat(special.Path().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, before.st_size);
+    windows.reset();
+  }
 }
 
 TEST_F(SettingsTest, TheDeliveredDictionaryLoadsWithoutAMessage) {

@@ -13,6 +13,7 @@
 #include "editor/RecentFiles.h"
 #include "editor/TextFiles.h"
 #include "editor/WindowSettings.h"
+#include "tests/core/SpecialFiles.h"
 #include "tests/editor/WindowFixture.h"
 
 namespace zuv {
@@ -147,6 +148,26 @@ TEST_F(TextFilesTest, AFileThatCannotBeReadChangesNothing) {
   EXPECT_TRUE(Main().IsModified());
   EXPECT_EQ(Main().StatusText(), "");
   EXPECT_EQ(Main().Recent->RecentCount(), 1);
+}
+
+// A device, a FIFO or a file of a gigabyte is refused before a byte is read, with a box
+// naming it and why; the unsaved text stays as it was.
+TEST_F(TextFilesTest, AFileNoReaderMayReadIsRefusedAndTheUnsavedTextStays) {
+  PutFile("a.txt", "текст");
+  Open(Path("a.txt"));
+  Type("x");
+  for (const TSpecialKind kind : kSpecialKinds) {
+    SCOPED_TRACE(SpecialKindName(kind));
+    const TSpecialFile special(kind, Path("special.txt"));
+    ASSERT_TRUE(special.Made());
+    dialogs.Answer(TDialogAnswer::Press(mrOk));
+    EXPECT_FALSE(Texts().LoadTextFile(special.Path()));
+    EXPECT_EQ(dialogs.Shown().back().Box.Text,
+              "Не удаётся прочитать файл \"" + special.Path() + "\": " + SpecialKindReason(kind));
+    EXPECT_EQ(Lines(), std::vector<std::string>{"xтекст"});
+    EXPECT_EQ(CurrentFileName, Path("a.txt"));
+    EXPECT_TRUE(Main().IsModified());
+  }
 }
 
 TEST_F(TextFilesTest, AMissingFileIsReportedAndStaysInTheRecentList) {

@@ -1,8 +1,8 @@
 // Any combination dictionary file, through the program's loader with all its checks and
 // messages: loading ends without a crash; every line that is no comment, no bare word and
 // not too long becomes one entry, in file order, with its word count, ё-mask and key; a
-// message is shown for each refused or misplaced line and once for the bare words, and the
-// status line comes back.
+// message is shown for each refused or misplaced line, once for the bare words and once for
+// a UTF-8 file, and the status line comes back.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -14,6 +14,7 @@
 #include "core/Letters.h"
 #include "core/LineBreaks.h"
 #include "core/MyLists.h"
+#include "core/Utf8Text.h"
 #include "tests/core/RecordingHost.h"
 #include "tests/fuzz/LoaderFile.h"
 
@@ -59,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         dic.UseCounts[i] != 0)
       std::abort();
   }
-  if (host.Errors.size() != refused + misplaced + (bareWord ? 1 : 0) || host.Calls.empty() ||
+  // A UTF-8 file gets its warning first.
+  const size_t utf8 = IsNonAsciiUtf8(bytes) ? 1 : 0;
+  if (host.Errors.size() != utf8 + refused + misplaced + (bareWord ? 1 : 0) || host.Calls.empty() ||
       host.Calls.front().rfind("busy: ", 0) != 0 || host.Calls.back() != "restore")
     std::abort();
   return 0;

@@ -1,7 +1,8 @@
 // Any main dictionary file, through the program's loader with all its checks and messages:
 // loading ends without a crash; every line that is no comment becomes one entry (a rule when
 // it holds "*"), the lists stay parallel with their answers and counters at 0, each key is
-// its word with ё read as е, at most two messages are shown and the status line comes back.
+// its word with ё read as е, at most two messages are shown (three for a UTF-8 file) and the
+// status line comes back.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -11,6 +12,7 @@
 #include "core/DicLoader.h"
 #include "core/Letters.h"
 #include "core/LineBreaks.h"
+#include "core/Utf8Text.h"
 #include "tests/core/RecordingHost.h"
 #include "tests/fuzz/LoaderFile.h"
 
@@ -60,8 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((!dic.RulePrefix[i].empty() && dic.RulePrefix[i] != "*") ||
         (!dic.RuleSuffix[i].empty() && dic.RuleSuffix[i] != "*"))
       std::abort();
-  if (host.Errors.size() > 2 || host.Calls.empty() || host.Calls.front().rfind("busy: ", 0) != 0 ||
-      host.Calls.back() != "restore")
+  // A UTF-8 file gets its warning before the findings.
+  const size_t utf8 = IsNonAsciiUtf8(bytes) ? 1 : 0;
+  if (host.Errors.size() > 2 + utf8 || host.Calls.empty() ||
+      host.Calls.front().rfind("busy: ", 0) != 0 || host.Calls.back() != "restore")
     std::abort();
   return 0;
 }

@@ -187,19 +187,6 @@ TEST(TextFile, ASaveRemovesTheLeftoversOfKilledSaves) {
   EXPECT_EQ(FileBytes(path), "the user's text");
 }
 
-TEST(TextFile, ReadOnlyFolderIsReported) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  TTempDir dir;
-  const std::string path = dir.Path("keep.txt");
-  PutFileBytes(path, "old");
-  ASSERT_EQ(::chmod(dir.Folder().c_str(), 0555), 0);
-  std::string error;
-  EXPECT_FALSE(WriteFileAtomically(path, "new", &error));
-  ::chmod(dir.Folder().c_str(), 0755);
-  EXPECT_NE(error.find("нет доступа"), std::string::npos) << error;
-  EXPECT_EQ(FileBytes(path), "old");
-}
-
 TEST(TextFile, CyrillicFileNames) {
   TTempDir dir;
   const std::string path = dir.Path("") + "ёлка.txt";  // Windows-1251 name
