@@ -175,13 +175,17 @@ void TDicEditForm::Morph1Click() {
   const bool asked = LastChar(BaseWord) == "?";
   if (asked) BaseWord = DropLastChar(BaseWord);
   if (!ShowMorphForm()) return;
+  // The forms go in as one text below the base word: line by line, two million forms took
+  // the pane minutes.
+  std::string forms;
   int length = 0;
-  for (size_t k = 0; k < MorphResult.size(); ++k) {
-    const std::string form = MorphResult[k] + (asked ? "?" : "");
-    InsertPaneLine(*WordEditor, baseLine + 1 + static_cast<int>(k), form);
-    length += Length(form) + 2;
+  for (const std::string& form : MorphResult) {
+    if (!forms.empty()) forms += "\r\n";
+    forms += form + (asked ? "?" : "");
+    length += Length(form) + (asked ? 1 : 0) + 2;
   }
   if (!MorphResult.empty()) {
+    InsertPaneLine(*WordEditor, baseLine + 1, forms);
     SelectFromLineStart(*WordEditor, baseLine + 1, length);
     WordEditor->SetSelColor(clBlue);
   }

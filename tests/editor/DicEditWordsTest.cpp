@@ -210,6 +210,16 @@ TEST_F(DicEditWordsTest, WordFormsArriveBelowTheBaseWordInBlue) {
   EXPECT_EQ(Words().CharFormatAt(Words().LineIndex(1)).Color, clBlue);
   EXPECT_EQ(Words().CharFormatAt(Words().LineIndex(3)).Color, clBlack);
   EXPECT_EQ(Words().SelStart(), 0);
+
+  // The base word on the last line, without a break after it.
+  MorphsLoaded = true;
+  SetWords("ящёр\r\nполёт");
+  Words().SetSelStart(Words().LineIndex(1));
+  Form().Morph1->trigger();
+  MorphsLoaded = false;
+  EXPECT_EQ(WordLines(), (std::vector<std::string>{"ящёр", "полёт", "полёта", "полёту"}));
+  EXPECT_EQ(Words().CharFormatAt(Words().LineIndex(3) + 5).Color, clBlue);
+  EXPECT_EQ(Words().Text(), "ящёр\r\nполёт\r\nполёта\r\nполёту");
 }
 
 }  // namespace
