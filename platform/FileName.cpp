@@ -144,7 +144,7 @@ std::string FileNameFromOs(std::string_view bytes) {
   out.reserve(bytes.size());
   for (size_t i = 0; i < bytes.size();) {
     const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x80) {
+    if (b < 0x80 && b != '\r' && b != '\n') {
       out += static_cast<char>(b);
       ++i;
       continue;
@@ -157,7 +157,8 @@ std::string FileNameFromOs(std::string_view bytes) {
       i += length;
       continue;
     }
-    // A character the code page lacks, byte by byte; a byte that is no UTF-8 alone.
+    // A character the code page lacks, byte by byte; a byte that is no UTF-8, or a line break
+    // (it would end a line of a settings file), alone.
     const size_t end = i + (length > 0 ? length : 1);
     for (; i < end; ++i)
       AppendEscaped(out, static_cast<unsigned char>(bytes[i]));

@@ -3,9 +3,10 @@
 // A name is carried in the program's byte strings, from where it enters to where a file is
 // opened, in this form:
 // - a character of Windows-1251 is its Windows-1251 byte, as in every other text;
-// - every other byte of the system's name (the UTF-8 of a character the code page lacks, or
-//   a byte that is not UTF-8) is the byte $98, which the code page leaves unused, and the
-//   byte's value in two capital hex digits: "Café" is "Caf\x98C3\x98A9".
+// - every other byte of the system's name (the UTF-8 of a character the code page lacks, a
+//   byte that is not UTF-8, or CR and LF, which no line of a settings file could hold) is
+//   the byte $98, which the code page leaves unused, and the byte's value in two capital
+//   hex digits: "Café" is "Caf\x98C3\x98A9".
 // So a name inside Windows-1251 is byte for byte what it always was (in zuv.ini too), every
 // name comes back whole, and a carried name is a Windows-1251 text like any other: it can be
 // joined, cut at "/" and ".", stored in settings and put into messages as it stands.

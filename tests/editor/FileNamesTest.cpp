@@ -114,6 +114,22 @@ TEST_F(FileNamesTest, DictionariesNamedInTheSettingsLoadAndAreKept) {
   EXPECT_EQ(zuv::Dic.WordFormCount(), 2);
 }
 
+// A name may hold a line break, which a line of zuv.ini cannot: it is stored so that it
+// reads back as it was and sets nothing else.
+TEST_F(FileNamesTest, ANameWithALineBreakComesBackFromTheSettingsAsItWas) {
+  const std::string name = FileNameFromOs(folderOs + "/a\nDictionary=b\r.txt");
+  PutFileBytes(folderOs + "/a\nDictionary=b\r.txt", "все");
+  Start({name});
+  ASSERT_EQ(CurrentFileName, name);
+  Restart();
+  EXPECT_EQ(DictionaryFile, Path("zuv.dat"));
+  ASSERT_EQ(Main().Recent->RecentCount(), 1);
+  EXPECT_EQ(Main().Recent->Path(0), name);
+  EXPECT_EQ(CurrentFileName, name);
+  EXPECT_EQ(Lines(), std::vector<std::string>{"все"});
+  std::remove((folderOs + "/a\nDictionary=b\r.txt").c_str());
+}
+
 // A drop list gives the file system's bytes, even those that are no UTF-8.
 TEST_F(FileNamesTest, ADroppedFileOpensByItsOwnBytes) {
   Start();

@@ -78,6 +78,11 @@ const TNameCase kNames[] = {
      "C2\x98"
      "98C3",
      false},
+    {"line breaks", "a\nb\r\tc",
+     "a\x98"
+     "0Ab\x98"
+     "0D\tc",
+     false},
     {"overlong and surrogate", "\xC0\xAF\xED\xA0\x80",
      "\x98"
      "C0\x98"
