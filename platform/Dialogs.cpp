@@ -11,13 +11,17 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QTreeView>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -111,6 +115,31 @@ QString StartPath(const TFileDialog& dialog) {
 
 }  // namespace
 
+namespace {
+
+// Qt opens its dialog too narrow for the size, type and date of a file: those columns take
+// the width their contents need, the name the rest, and the dialog opens wide enough for all
+// of them (within the screen).
+void FitFileDialogColumns(QFileDialog& box) {
+  if (auto* files = box.findChild<QTreeView*>()) {
+    QHeaderView* header = files->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+  constexpr int kShownCharacters = 120;
+  constexpr int kShownLines = 30;
+  const QFontMetrics metrics(box.font());
+  QSize size(std::max(box.width(), kShownCharacters * metrics.averageCharWidth()),
+             std::max(box.height(), kShownLines * metrics.height()));
+  if (const QScreen* screen = box.screen())
+    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  box.resize(size);
+}
+
+}  // namespace
+
 void SetUpFileDialog(QFileDialog& box, const TFileDialog& dialog) {
   box.setWindowTitle(ToQString(dialog.Title));
   box.setFileMode(box.acceptMode() == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
@@ -130,6 +159,7 @@ void SetUpFileDialog(QFileDialog& box, const TFileDialog& dialog) {
   }
   // The program asks its own overwrite question.
   box.setOption(QFileDialog::DontConfirmOverwrite);
+  FitFileDialogColumns(box);
 }
 
 // A box of a long name or line would be wider (or higher) than the screen, with its buttons

@@ -8,8 +8,11 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
+#include <QTreeView>
 
 #include "platform/Cp1251.h"
 #include "platform/DialogSetup.h"
@@ -264,6 +267,35 @@ TEST(Dialogs, AFontDialogWithEffectsOffersUnderlineStrikeOutAndColour) {
     EXPECT_TRUE(chosen.Font.underline() || chosen.Font.strikeOut());
     EXPECT_EQ(chosen.Color, clRed);
   }
+}
+
+// The size, type and date of every file are shown whole beside its name, whatever widths
+// Qt's dialog starts with (its own, or those an earlier session left in Qt's settings).
+TEST(Dialogs, AFileDialogShowsEveryColumnWhole) {
+  TTempDir folder;
+  PutFileBytes(folder.Path("text.txt"), std::string(20000, 'x'));
+  TFileDialog dialog;
+  dialog.InitialDir = folder.Folder();
+  QFileDialog box;
+  box.setOption(QFileDialog::DontUseNativeDialog);
+  if (auto* files = box.findChild<QTreeView*>()) {
+    files->header()->setSectionResizeMode(QHeaderView::Interactive);
+    for (int column = 1; column < files->header()->count(); ++column)
+      files->header()->resizeSection(column, 20);
+  }
+  SetUpFileDialog(box, dialog);
+  box.show();
+  auto* files = box.findChild<QTreeView*>();
+  ASSERT_TRUE(files);
+  for (int i = 0; i < 200 && files->model()->rowCount(files->rootIndex()) == 0; ++i)
+    QTest::qWait(10);
+  ASSERT_GT(files->model()->rowCount(files->rootIndex()), 0);
+  QTest::qWait(10);
+  const QHeaderView* header = files->header();
+  const QAbstractItemView* view = files;  // whose column hint is public
+  for (int column = 1; column < header->count(); ++column)
+    EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column)) << column;
+  EXPECT_LE(header->length(), files->viewport()->width());
 }
 
 TEST(Dialogs, FiltersInQtForm) {
