@@ -44,6 +44,8 @@ std::string ExpandFromProgramDir(const std::string& name) {
 
 std::string AbsoluteFileName(const std::string& name, const std::string& folder) {
   if (name.empty()) return name;
+  // The name's own text, not the file system's: the table keeps every byte of a carried
+  // name (platform/FileName.h), and "/" and "." are the same on both sides.
   const QString path = ToQString(name);
   return FromQString(QDir::cleanPath(
       path.startsWith(QLatin1Char('/')) ? path : ToQString(folder) + QLatin1Char('/') + path));
