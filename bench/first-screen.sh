@@ -77,6 +77,7 @@ cpu_ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$prog_pid/stat"
 # Starts a program on a text and prints the seconds until its first picture of the text.
 first_screen() {
   local start_us mark_us log="$work/run.log" prev cur idle=0
+  : >"$log"
   start_us=$(now_us)
   if [[ $1 == zuv ]]; then
     (cd "$prog" && ZUV_PAINT_MARKER=1 exec ./zuv "$2") >"$log" 2>&1 &
