@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/CombiDicLoader.h"
-#include "core/EngineHost.h"
 #include "core/MyLists.h"
+#include "core/SilentHost.h"
 #include "tools/combibuild/CombiDatFile.h"
 #include "tools/combibuild/PhraseCheck.h"
 #include "tools/combibuild/PhraseList.h"
@@ -25,16 +25,10 @@ int Fail(const std::string& message) {
 }
 
 // Collects what the loader would show the user.
-class TLoadHost : public zuv::TEngineHost {
+class TLoadHost : public zuv::TSilentHost {
  public:
   std::vector<std::string> Errors;
   void ShowError(const std::string& text) override { Errors.push_back(text); }
-  void ShowBusyStatus(const std::string&) override {}
-  void RestoreStatus() override {}
-  void ShowEditorBusy() override {}
-  void HideEditorBusy() override {}
-  void SetMenuItemEnabled(zuv::TMenuItem, bool) override {}
-  void SetMenuItemChecked(zuv::TMenuItem, bool) override {}
 };
 
 }  // namespace

@@ -14,7 +14,6 @@
 // so is the output.
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
@@ -23,6 +22,7 @@
 #include "core/Letters.h"
 #include "core/LineBreaks.h"
 #include "dicedit/MorphFile.h"
+#include "tools/dicbuild/ToolFiles.h"
 #include "tools/morphcheck/CheckList.h"
 #include "tools/morphcheck/CollectedWords.h"
 #include "tools/morphcheck/MorphCheck.h"
@@ -134,11 +134,8 @@ int main(int argc, char** argv) {
     return Fail(std::to_string(unlisted) +
                 " ye-spellings are not in the list: run tools/check-morphs.sh again");
 
-  if (files.count("--write-list")) {
-    std::ofstream out(files["--write-list"], std::ios::binary | std::ios::trunc);
-    const std::string bytes = FormatCheckList(kListHeader, list);
-    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush())
-      return Fail("cannot write " + files["--write-list"]);
-  }
+  if (files.count("--write-list") &&
+      !dicbuild::WriteToolFile(files["--write-list"], FormatCheckList(kListHeader, list)))
+    return Fail("cannot write " + files["--write-list"]);
   return 0;
 }
