@@ -1,4 +1,21 @@
 # What the scripts that drive the real programs share; they source it and define die.
+
+# Microseconds since the epoch.
+now_us() { echo "${EPOCHREALTIME/./}"; }
+
+# stop_and_remove WORK_DIR PID...: ends the given processes (empty ones are skipped), waits
+# for those that are children of the script, and removes WORK_DIR; for the scripts' EXIT trap.
+stop_and_remove() {
+  local work=$1 pid
+  shift
+  for pid in "$@"; do
+    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+  done
+  for pid in "$@"; do
+    if [[ -n $pid ]]; then wait "$pid" 2>/dev/null || true; fi
+  done
+  rm -rf "$work"
+}
 #
 # program_folder DIR BIN_DIR SETTING...: a copy of zuv and its dictionary (and help page) in
 # a folder of its own, with a zuv.ini of the given [Zuv] settings.

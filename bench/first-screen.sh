@@ -31,19 +31,9 @@ done
 
 work="$(mktemp -d)"
 xvfb_pid="" wm_pid="" prog_pid=""
-cleanup() {
-  local pid
-  for pid in "$prog_pid" "$wm_pid" "$xvfb_pid"; do
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-  done
-  for pid in "$prog_pid" "$wm_pid" "$xvfb_pid"; do
-    if [[ -n $pid ]]; then wait "$pid" 2>/dev/null || true; fi
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
 # shellcheck source=bench/drive-support.sh
 source "$top/bench/drive-support.sh"
+trap 'stop_and_remove "$work" "$prog_pid" "$wm_pid" "$xvfb_pid"' EXIT
 
 # zuv in a folder of its own, as delivered (with the word-form rules it reads at start), with
 # fixed settings: plain text, no wrap, nothing recalled.
@@ -71,7 +61,6 @@ openbox >/dev/null 2>&1 &
 wm_pid=$!
 sleep 1
 
-now_us() { echo "${EPOCHREALTIME/./}"; }
 cpu_ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$prog_pid/stat" 2>/dev/null; }
 
 # Starts a program on a text and prints the seconds until its first picture of the text.

@@ -46,19 +46,9 @@ fi
 
 work="$(mktemp -d)"
 xvfb_pid="" launcher_pid="" zuv_pid=""
-cleanup() {
-  local pid
-  for pid in "$zuv_pid" "$launcher_pid" "$xvfb_pid"; do
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-  done
-  for pid in "$launcher_pid" "$xvfb_pid"; do
-    if [[ -n $pid ]]; then wait "$pid" 2>/dev/null || true; fi
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
 # shellcheck source=bench/drive-support.sh
 source "$top/bench/drive-support.sh"
+trap 'stop_and_remove "$work" "$zuv_pid" "$launcher_pid" "$xvfb_pid"' EXIT
 
 # The measured pass: marks on, no scrolling along, no check of written ё, only the
 # indisputable replacements (so nothing is asked), no combinations, plain text, no wrap,
@@ -67,8 +57,6 @@ settings=(Mark=1 FastScroll=1 CheckZuv=0 NoVarOnly=1 AlwaysAsk=0 CombiWords=0 RT
   RecallLastFile=0 WindowWidth=1000 WindowHeight=700 WindowTop=0 WindowLeft=0)
 prog="$work/prog"
 program_folder "$prog" "$bin" "${settings[@]}"
-
-now_us() { echo "${EPOCHREALTIME/./}"; }
 
 start_virtual_display "$work"
 
@@ -176,13 +164,17 @@ done
 wait_idle "$save_start_us" "saving the text"
 "$bench" restore --dict "$prog/zuv.dat" --text "$text" --out "$work/expected.txt" \
   >/dev/null || die "zuv-bench restore failed on $text"
-if ! cmp -s "$result" "$work/expected.txt"; then
-  cmp -s "$result" "$text" && die "the pass did not run: the saved text is unchanged"
-  die "the pass did not give zuv-bench's result: $(cmp "$result" "$work/expected.txt" 2>&1)"
+# zuv saves every line break as CR LF, and zuv-bench keeps the text's own: compare the texts
+# without their CRs, so that a text of LF breaks is measured too.
+same_text() { cmp -s <(tr -d '\r' <"$1") <(tr -d '\r' <"$2"); }
+if ! same_text "$result" "$work/expected.txt"; then
+  same_text "$result" "$text" && die "the pass did not run: the saved text is unchanged"
+  die "the pass did not give zuv-bench's result: $(cmp <(tr -d '\r' <"$result") \
+    <(tr -d '\r' <"$work/expected.txt") 2>&1)"
 fi
 # A text that needs no change tells nothing by its result: the processor time must show
 # the pass (a tenth of a second is far above an idle window's cost).
-if cmp -s "$text" "$work/expected.txt" && ((pass_ticks * 10 < $(getconf CLK_TCK))); then
+if same_text "$text" "$work/expected.txt" && ((pass_ticks * 10 < $(getconf CLK_TCK))); then
   die "cannot tell that the pass ran: the text needs no change, and zuv used only" \
     "$pass_ticks clock ticks after Ctrl+F9"
 fi
