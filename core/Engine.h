@@ -37,8 +37,8 @@ class TZuvEngine {
   void ScanText(int startLine, int startCol);
   void TakeWord(int line, int col, const std::string& sep, const std::string& word, bool& stop);
   void ProcessWord(int pos, const std::string& word, bool& stop);
-  // Appends one line to combi.log; false when the file cannot be written.
-  bool WriteCombiLog(const std::string& key);
+  // Appends one line to combi.log; 0, or why the file cannot be written.
+  int WriteCombiLog(const std::string& key);
 
   // Word window.
   void ProcessOldestWord(bool& stop);
@@ -117,8 +117,9 @@ class TZuvEngine {
   TEngineHost& host_;
   TDic& dic_;
   TCombiWordsDic& combiDic_;
-  // combi.log could not be written: the pass ends, and says so at its end.
-  bool combiLogFailed_ = false;
+  // Why combi.log could not be written (0 while it could): the pass ends, and says so at
+  // its end.
+  int combiLogProblem_ = 0;
   TWordFormIndex dicIndex_;
   TWordFormIndex combiIndex_;
   TRuleIndex ruleIndex_;

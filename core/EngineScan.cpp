@@ -1,13 +1,14 @@
 // The pass: cutting the editor's lines into words and handing them on, straight to the
 // decision or through the word window; the flush of the window and combi.log.
 #include <chrono>
-#include <cstdio>
 
 #include "core/DicFile.h"
 #include "core/Engine.h"
 #include "core/EngineOptions.h"
+#include "core/FileMessages.h"
 #include "core/Letters.h"
 #include "core/Settings.h"
+#include "core/WholeFile.h"
 
 namespace zuv {
 namespace {
@@ -56,7 +57,7 @@ void TZuvEngine::ScanText(int startLine, int startCol) {
   } passIndexes{indexed_};
   bool stop = false;
   bool binaryEnd = false;
-  combiLogFailed_ = false;
+  combiLogProblem_ = 0;
   WordBuffer.Clear();
   std::string word;
   std::string sep = " ";
@@ -73,8 +74,8 @@ void TZuvEngine::ScanText(int startLine, int startCol) {
   editor_.FlushEdits();
   host_.HideEditorBusy();
   ShowRunSummary();
-  if (combiLogFailed_)
-    host_.ShowError("Не удалось записать файл \"" + CombiLogFile + "\"; ёфикация прервана");
+  if (combiLogProblem_)
+    host_.ShowError(CannotWriteMessage(CombiLogFile, combiLogProblem_) + "; ёфикация прервана");
 }
 
 void TZuvEngine::ScanLine(int i, int startCol, std::string& word, std::string& sep, bool& stop,
@@ -160,21 +161,15 @@ void TZuvEngine::ProcessWord(int pos, const std::string& word, bool& stop) {
   if (newWord.empty()) return;
   ReplaceWord(pos, word, newWord, index);
   if (!LastCombiKey.empty()) {
-    if (CombiLog && !WriteCombiLog(LastCombiKey)) {
-      combiLogFailed_ = true;
-      stop = true;
-    }
+    if (CombiLog) combiLogProblem_ = WriteCombiLog(LastCombiKey);
+    if (combiLogProblem_) stop = true;
     LastCombiKey.clear();
     LastCombiIndex = -1;
   }
 }
 
-bool TZuvEngine::WriteCombiLog(const std::string& key) {
-  std::FILE* file = std::fopen(NativeFileName(CombiLogFile).c_str(), "ab");
-  if (!file) return false;
-  const std::string line = key + "\r\n";
-  const bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
-  return std::fclose(file) == 0 && written;
+int TZuvEngine::WriteCombiLog(const std::string& key) {
+  return AppendToRegularFile(NativeFileName(CombiLogFile), key + "\r\n");
 }
 
 }  // namespace zuv

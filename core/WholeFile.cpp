@@ -87,4 +87,36 @@ int ReadWholeRegularFile(const std::string& osName, std::string& bytes) {
   return 0;
 }
 
+int AppendToRegularFile(const std::string& osName, std::string_view bytes) {
+  // A missing log is made; anything else there is looked at before it is opened.
+  struct stat st;
+  if (::stat(osName.c_str(), &st) == 0) {
+    if (const int reason = NotAFileReason(st.st_mode)) return reason;
+  } else if (errno != ENOENT) {
+    return errno;
+  }
+  // Not blocking: should the name have become a FIFO meanwhile, the open fails or the
+  // check below refuses it.
+  const int fd = ::open(osName.c_str(),
+                        O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  int problem = ::fstat(fd, &st) == 0 ? NotAFileReason(st.st_mode) : errno;
+  if (!problem && !WriteAll(fd, bytes)) problem = errno;
+  if (::close(fd) != 0 && !problem) problem = errno;
+  return problem;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
 }  // namespace zuv

@@ -29,19 +29,6 @@ bool WriteFailed(std::string* error, std::string_view path, int code) {
   return false;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
 // A link is saved through: the file it points to is replaced, the link stays.
 std::string ResolveLink(const std::string& name) {
   struct stat st;
@@ -222,16 +209,8 @@ bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::str
 }
 
 bool AppendToFile(std::string_view path, std::string_view bytes, std::string* error) {
-  const int fd =
-      ::open(OsFileName(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, NewFileMode());
-  if (fd < 0) return WriteFailed(error, path, errno);
-  bool ok = WriteAll(fd, bytes);
-  int code = ok ? 0 : errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    code = errno;
-  }
-  return ok || WriteFailed(error, path, code);
+  const int problem = AppendToRegularFile(OsFileName(path), bytes);
+  return problem == 0 || WriteFailed(error, path, problem);
 }
 
 bool ReadTextFile(std::string_view path, std::string& text, std::string* error) {

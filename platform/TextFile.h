@@ -30,8 +30,8 @@ bool ReadWholeFile(std::string_view path, std::string& bytes, std::string* error
 // beginning before the old text's end. A link is saved through to the file it points to.
 bool WriteFileAtomically(std::string_view path, std::string_view bytes,
                          std::string* error = nullptr);
-// Adds the bytes at the end of a file, which is created when missing; a log line is on the
-// disk once this returns.
+// Adds the bytes at the end of a file, which is created when missing; a log line is in the
+// file once this returns. A folder, a device or a FIFO is refused (core/WholeFile.h).
 bool AppendToFile(std::string_view path, std::string_view bytes, std::string* error = nullptr);
 
 // Plain Windows-1251 text: CR LF, LF or CR end a line on reading, the text comes back with

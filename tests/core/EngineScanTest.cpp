@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "tests/core/EngineFixture.h"
+#include "tests/core/SpecialFiles.h"
 #include "tests/core/TempDicFolder.h"
+#include "tests/platform/Watchdog.h"
 
 namespace zuv {
 namespace {
@@ -148,15 +151,31 @@ TEST_F(CombiLogWriting, NothingIsWrittenWhileItIsOff) {
   EXPECT_TRUE(engine.LastCombiKey.empty());
 }
 
+// A log that cannot be written, or is no file that keeps lines (a FIFO would wait for a
+// reader for good), ends the pass at the first line, without waiting.
 TEST_F(CombiLogWriting, AnUnwritableLogEndsThePassCleanly) {
   CombiLog = true;
-  CombiLogFile = folder.PathOf("missing-folder/combi.log");
-  EXPECT_EQ(Run("о чем еще все-таки"), "о чём еще все-таки");
-  // The pass closes as usual, then says why it stopped.
-  const std::vector<std::string> tail(host.Calls.end() - 2, host.Calls.end());
-  EXPECT_EQ(tail[0], "editor idle");
-  EXPECT_EQ(tail[1], "error: Не удалось записать файл \"" + CombiLogFile + "\"; ёфикация прервана");
-  EXPECT_NE(host.StatusText.find("Новых \"Ё/Е\": 1/0"), std::string::npos);
+  const TWatchdog watchdog(std::chrono::seconds(30), "a pass logging to a special file");
+  const TSpecialFile fifo(TSpecialKind::Fifo, folder.PathOf("fifo.log"));
+  const TSpecialFile device(TSpecialKind::Device, folder.PathOf("device.log"));
+  ASSERT_TRUE(fifo.Made() && device.Made());
+  const std::pair<std::string, std::string> logs[] = {
+      {folder.PathOf("missing-folder/combi.log"), "нет такой папки или файла"},
+      {folder.PathOf(""), "это папка"},
+      {fifo.Path(), SpecialKindReason(TSpecialKind::Fifo)},
+      {device.Path(), SpecialKindReason(TSpecialKind::Device)}};
+  for (const auto& [log, reason] : logs) {
+    SCOPED_TRACE(log);
+    CombiLogFile = log;
+    engine.NewZuvCount = 0;
+    EXPECT_EQ(Run("о чем еще все-таки"), "о чём еще все-таки");
+    // The pass closes as usual, then says why it stopped.
+    const std::vector<std::string> tail(host.Calls.end() - 2, host.Calls.end());
+    EXPECT_EQ(tail[0], "editor idle");
+    EXPECT_EQ(tail[1],
+              "error: Не удаётся записать файл \"" + log + "\": " + reason + "; ёфикация прервана");
+    EXPECT_NE(host.StatusText.find("Новых \"Ё/Е\": 1/0"), std::string::npos);
+  }
 }
 
 }  // namespace

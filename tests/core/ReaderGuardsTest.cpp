@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "tests/core/RecordingHost.h"
 #include "tests/core/SpecialFiles.h"
 #include "tests/core/TempDicFolder.h"
+#include "tests/platform/Watchdog.h"
 
 namespace zuv {
 namespace {
@@ -78,6 +80,26 @@ TEST(ReaderGuards, RegularFilesReadWholeEvenWithoutASize) {
   EXPECT_NE(bytes.find("Name:"), std::string::npos);
   EXPECT_EQ(ReadWholeRegularFile(folder.PathOf(""), bytes), EISDIR);
   EXPECT_EQ(ReadWholeRegularFile(folder.PathOf("absent"), bytes), ENOENT);
+}
+
+// The logs: a missing one is made, a regular one grows, and anything else is refused at
+// once with nothing written.
+TEST(ReaderGuards, AppendsGoOnlyToRegularFiles) {
+  const TWatchdog watchdog(std::chrono::seconds(30), "appending to a special file");
+  TTempDicFolder folder;
+  const TSpecialFile fifo(TSpecialKind::Fifo, folder.PathOf("fifo.log"));
+  const TSpecialFile device(TSpecialKind::Device, folder.PathOf("device.log"));
+  ASSERT_TRUE(fifo.Made() && device.Made());
+  EXPECT_EQ(AppendToRegularFile(fifo.Path(), "ёж\r\n"), kNotRegularFile);
+  EXPECT_EQ(AppendToRegularFile(device.Path(), "ёж\r\n"), kNotRegularFile);
+  EXPECT_EQ(AppendToRegularFile(folder.PathOf(""), "ёж\r\n"), EISDIR);
+  EXPECT_EQ(AppendToRegularFile(folder.PathOf("absent/a.log"), "ёж\r\n"), ENOENT);
+  const std::string log = folder.PathOf("a.log");
+  EXPECT_EQ(AppendToRegularFile(log, "ёж\r\n"), 0);
+  EXPECT_EQ(AppendToRegularFile(log, "ёлка\r\n"), 0);
+  std::string bytes;
+  EXPECT_EQ(ReadWholeRegularFile(log, bytes), 0);
+  EXPECT_EQ(bytes, "ёж\r\nёлка\r\n");
 }
 
 // The file is loaded as it is, after a box that names it and the command that converts it;

@@ -2,7 +2,12 @@
 // the real window.
 #include <QDir>
 
+#include <chrono>
+#include <optional>
+
+#include "tests/core/SpecialFiles.h"
 #include "tests/editor/DicEditTestFixture.h"
+#include "tests/platform/Watchdog.h"
 
 namespace zuv {
 namespace {
@@ -158,25 +163,40 @@ TEST_F(DicEditWordsTest, CaseCommandsRewriteTheLineAndLogChanges) {
   EXPECT_EQ(Log(), "ёлка\tЁЛКА\r\nЁж\tёж\r\n");
 }
 
-// A program folder where insert.log cannot be written: the command reports the file and
-// changes nothing.
+// insert.log that cannot be written (a folder, a FIFO that would wait for a reader for good,
+// a device that would keep nothing): the command names the file and why, and changes
+// nothing.
 TEST_F(DicEditWordsTest, AnUnwritableLogStopsTheChange) {
-  QDir(ToQString(dir.Folder())).mkdir(QStringLiteral("insert.log"));
+  const TWatchdog watchdog(std::chrono::seconds(60), "a change logged to a special file");
   Form().InsertLog1->setChecked(true);
-  SetDic("всё\r\nёлка\r\n");
-  SetWords("ёж\r\n");
-  dialogs.Answer(TDialogAnswer::Press(mrOk));
-  Form().AddToDic1->trigger();
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_NE(Boxes()[0].find("insert.log"), std::string::npos) << Boxes()[0];
-  EXPECT_EQ(DicLines(), (std::vector<std::string>{"всё", "ёлка"}));
-  EXPECT_EQ(WordLines(), std::vector<std::string>{"ёж"});
-  Focus(Dic());
-  dialogs.Answer(TDialogAnswer::Press(mrOk));
-  Form().DelFromDic1->trigger();
-  EXPECT_EQ(DicLines(), (std::vector<std::string>{"всё", "ёлка"}));
-  EXPECT_FALSE(Form().IsDicModified());
-  EXPECT_FALSE(BusyCursorShown());
+  const std::string log = Path("insert.log");
+  const std::optional<TSpecialKind> kinds[] = {std::nullopt, TSpecialKind::Fifo,
+                                               TSpecialKind::Device};
+  for (const std::optional<TSpecialKind> kind : kinds) {
+    SCOPED_TRACE(kind ? SpecialKindName(*kind) : "Folder");
+    std::optional<TSpecialFile> special;
+    if (kind)
+      special.emplace(*kind, log);
+    else
+      ASSERT_TRUE(QDir().mkdir(ToQString(log)));
+    const size_t shown = Boxes().size();
+    SetDic("всё\r\nёлка\r\n");
+    SetWords("ёж\r\n");
+    dialogs.Answer(TDialogAnswer::Press(mrOk));
+    Form().AddToDic1->trigger();
+    ASSERT_EQ(Boxes().size(), shown + 1);
+    const std::string reason = kind ? SpecialKindReason(*kind) : "это папка";
+    EXPECT_NE(Boxes().back().find("insert.log\": " + reason), std::string::npos) << Boxes().back();
+    EXPECT_EQ(DicLines(), (std::vector<std::string>{"всё", "ёлка"}));
+    EXPECT_EQ(WordLines(), std::vector<std::string>{"ёж"});
+    Focus(Dic());
+    dialogs.Answer(TDialogAnswer::Press(mrOk));
+    Form().DelFromDic1->trigger();
+    EXPECT_EQ(DicLines(), (std::vector<std::string>{"всё", "ёлка"}));
+    EXPECT_FALSE(Form().IsDicModified());
+    EXPECT_FALSE(BusyCursorShown());
+    if (!kind) QDir().rmdir(ToQString(log));
+  }
 }
 
 TEST_F(DicEditWordsTest, SweepRemovesOnlyExactWords) {
