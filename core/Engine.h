@@ -86,6 +86,9 @@ class TZuvEngine {
   int LastCombiIndex = -1;
   // The answer was undo: the pass stops, and the command takes back and runs again.
   bool UndoRequested = false;
+  // The mark of a doubtful word while it is asked goes on or off: the pane's change then is
+  // no edit of the text, and the window does not count it as one.
+  bool MarkingAskedWord = false;
 
   TWordBuffer WordBuffer;
   TTestScript Testing;
@@ -103,6 +106,7 @@ class TZuvEngine {
   // the letter remembered for the entry.
   void ShowAskedWord(int pos, int length, bool doubtful);
   void EndAskedWord(bool doubtful);
+  void SetAskedWordMark(TColor backColor);
   int TakeAlwaysAnswer(int answer, int index);
   int ChoiceOfAnswer(int answer, int choice);
   void RememberAnswer(int index, int choice);

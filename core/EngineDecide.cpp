@@ -117,12 +117,18 @@ void TZuvEngine::ShowAskedWord(int pos, int length, bool doubtful) {
   SetPaneCaret(editor_, editor_.LineIndex(line + LinesBelow));
   SetPaneCaret(editor_, pos);
   editor_.SetSelLength(length);
-  if (doubtful) editor_.SetSelBackColor(kDoubtfulBackColor);
+  if (doubtful) SetAskedWordMark(kDoubtfulBackColor);
 }
 
 void TZuvEngine::EndAskedWord(bool doubtful) {
-  if (doubtful) editor_.SetSelBackColor(kPlainBackColor);
+  if (doubtful) SetAskedWordMark(kPlainBackColor);
   editor_.SetSelLength(0);
+}
+
+void TZuvEngine::SetAskedWordMark(TColor backColor) {
+  MarkingAskedWord = true;
+  editor_.SetSelBackColor(backColor);
+  MarkingAskedWord = false;
 }
 
 // An always-answer is the е or ё answer for this word, and the choice of its word form for

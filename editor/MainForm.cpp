@@ -278,6 +278,8 @@ void TMainForm::EditorChange() {
     IgnoreNextChange = false;
     return;
   }
+  // The colour that shows a doubtful word while it is asked leaves the text as it was.
+  if (Engine && Engine->MarkingAskedWord) return;
   // Any edit outside a pass but the program's own may move the text under the records
   // (Delete, cut, paste, a drop): they would restore letters in the wrong places.
   if (!Busy && UndoKeepingEdits == 0) ClearUndo();

@@ -110,6 +110,36 @@ TEST_F(RunCommandsTest, EveryOptionMarkReachesTheEngine) {
   }
 }
 
+// A word written with ё that the dictionary does not know is asked in a colour while
+// "Проверять расстановку "ё"" is on; the colour is no edit: only a letter written is.
+TEST_F(RunCommandsTest, TheMarkOfADoubtfulWordIsNoEdit) {
+  struct Case {
+    const char* name;
+    QPushButton* TAskForm::*answer;
+    bool modifiedBefore;
+    const char* line;
+    bool modified;
+  };
+  const Case cases[] = {
+      {"KeptAsWritten", &TAskForm::bZuv, false, "привёт", false},
+      {"Stopped", &TAskForm::bCancel, false, "привёт", false},
+      {"AnEditBeforeStays", &TAskForm::bZuv, true, "привёт", true},
+      {"ALetterWritten", &TAskForm::bYe, false, "привет", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartWith("привёт\r\n");
+    const std::string file = Caption();
+    Main().SetModified(c.modifiedBefore);
+    Menu().CheckZuv1->trigger();
+    ASSERT_EQ(RunAnswering(Menu().ZuvBegin1, c.answer).size(), 1u);
+    EXPECT_EQ(Lines(), std::vector<std::string>{c.line});
+    EXPECT_EQ(Main().IsModified(), c.modified);
+    EXPECT_EQ(Caption(), c.modified ? file + " *" : file);
+    windows.reset();
+  }
+}
+
 TEST_F(RunCommandsTest, CollectingChangesNothingAndPutsTheOptionsBack) {
   PutDictionary();
   PutFile("combi.dat", "всё-таки\r\n");
