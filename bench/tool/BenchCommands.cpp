@@ -27,19 +27,25 @@
 #include "dicedit/MorphFile.h"
 #include "dicedit/MorphoGen.h"
 #include "platform/Cp1251.h"
+#include "platform/FileName.h"
 #include "platform/Keys.h"
 #include "platform/RichEdit.h"
 #include "platform/TextFile.h"
 
 namespace zuv {
-namespace {
 
-constexpr long long kMaxRuns = 1000;
+std::string TextOfArg(const std::string& arg) {
+  return FromQString(ToQStringWithNames(arg));
+}
 
 // The system's messages are Windows-1251; the terminal reads UTF-8.
 void PrintProblem(const std::string& cp1251Text) {
-  std::fprintf(stderr, "zuv-bench: %s\n", ToQString(cp1251Text).toUtf8().constData());
+  std::fprintf(stderr, "zuv-bench: %s\n", ToQStringWithNames(cp1251Text).toUtf8().constData());
 }
+
+namespace {
+
+constexpr long long kMaxRuns = 1000;
 
 // Shows the loaders' messages, each once.
 class TLoadHost : public TSilentHost {
@@ -493,12 +499,12 @@ int RunFormsCommand(const TBenchArgs& args) {
   std::vector<std::string> lines;
   int problem = 0;
   if (!LoadMorphFile(args.Get("rules"), lines, &problem)) {
-    PrintProblem(CannotReadMessage(FromQString(QString::fromUtf8(args.Get("rules"))), problem));
+    PrintProblem(CannotReadMessage(args.Get("rules"), problem));
     return 1;
   }
   TMorphRules rules;
   ParseMorphRules(lines, rules);
-  const std::string word = FromQString(QString::fromUtf8(args.Get("word")));
+  const std::string word = TextOfArg(args.Get("word"));
   std::vector<std::string> endings, labels;
   TIntegerList cuts;
   FindMorphRules(rules, word, endings, labels, cuts);

@@ -2,9 +2,18 @@
 // standard error, and gives the program's exit code.
 #pragma once
 
+#include <string>
+
 #include "bench/tool/BenchArgs.h"
 
 namespace zuv {
+
+// The arguments come in as the programs take theirs (platform/FileName.h): file names
+// carried whole, whatever characters they hold. TextOfArg gives an argument that is a text
+// (a word, a search) in Windows-1251.
+std::string TextOfArg(const std::string& arg);
+// A problem on standard error, in UTF-8, with the file names it holds whole.
+void PrintProblem(const std::string& cp1251Text);
 
 // restore: one pass per run over a text, on the in-memory or the Qt pane.
 int RunRestoreCommand(const TBenchArgs& args, int& argc, char** argv);

@@ -20,6 +20,7 @@
 #include "core/PaneLines.h"
 #include "dicedit/DicEditForm.h"
 #include "platform/Cp1251.h"
+#include "platform/FileName.h"
 #include "platform/RichEdit.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/TextFile.h"
@@ -78,7 +79,7 @@ int RunDicEditCommand(const TBenchArgs& args, int& argc, char** argv) {
   TDicLines dictionary;
   std::string error;
   if (!ReadTextLines(args.Get("dict"), dictionary, &error)) {
-    std::fprintf(stderr, "zuv-bench: %s\n", ToQString(error).toUtf8().constData());
+    PrintProblem(error);
     return 1;
   }
   if (lines > 0) dictionary = GrowDictionary(dictionary, static_cast<size_t>(lines));
@@ -86,7 +87,7 @@ int RunDicEditCommand(const TBenchArgs& args, int& argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QTemporaryDir folder;
-  ProgramDir = FromQString(folder.path());
+  ProgramDir = FileNameFromQString(folder.path());
   const std::string dicFile = ProgramDir + "/bench.dat";
   const std::string minusFile = ProgramDir + "/minus.dat";
   const std::string doublesFile = ProgramDir + "/doubles.dat";
@@ -102,7 +103,7 @@ int RunDicEditCommand(const TBenchArgs& args, int& argc, char** argv) {
   if (!WriteFileAtomically(dicFile, JoinLines(dictionary), &error) ||
       !WriteFileAtomically(minusFile, JoinLines(minus), &error) ||
       !WriteFileAtomically(doublesFile, JoinLines(doubles), &error)) {
-    std::fprintf(stderr, "zuv-bench: %s\n", ToQString(error).toUtf8().constData());
+    PrintProblem(error);
     return 1;
   }
 

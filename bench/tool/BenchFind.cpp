@@ -47,7 +47,7 @@ int RunFindCommand(const TBenchArgs& args, int& argc, char** argv) {
   QApplication app(argc, argv);
   std::string text, error;
   if (!ReadTextFile(args.Get("text"), text, &error)) {
-    std::fprintf(stderr, "zuv-bench: %s\n", ToQString(error).toUtf8().constData());
+    PrintProblem(error);
     return 1;
   }
   const size_t bytes = text.size();
@@ -69,7 +69,7 @@ int RunFindCommand(const TBenchArgs& args, int& argc, char** argv) {
               convert.Seconds());
 
   TFindDialog dialog;
-  dialog.SetFindText(FromQString(QString::fromUtf8(args.Get("find").c_str())));
+  dialog.SetFindText(TextOfArg(args.Get("find")));
   TRegExprSearch search;
   TRegExprSearch* regExpr = mode == "regexp" ? &search : nullptr;
   std::vector<double> first, next;

@@ -85,7 +85,7 @@ int RunWrapCommand(const TBenchArgs& args, int& argc, char** argv) {
     std::string text;
     std::string error;
     if (!ReadTextFile(args.Get("text"), text, &error)) {
-      std::fprintf(stderr, "zuv-bench: %s\n", ToQString(error).toUtf8().constData());
+      PrintProblem(error);
       return 1;
     }
     bytes = text.size();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/tool/BenchCommands.h"
+#include "platform/FileName.h"
 #include "platform/MemoryUse.h"
 
 namespace {
@@ -38,7 +39,7 @@ const std::vector<std::string> kFormsOptions = {"rules", "word"};
 
 int main(int argc, char** argv) {
   zuv::KeepLargeBlocksOffTheHeap();  // as the programs measured do
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = zuv::CommandLineParams(argc, argv);
   const std::string command = args.empty() ? std::string() : args[0];
   const std::vector<std::string>* allowed = command == "restore"   ? &kRestoreOptions
                                             : command == "load"    ? &kLoadOptions
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
   zuv::TBenchArgs parsed;
   std::string error = args.empty() ? "no command given" : "unknown command " + command;
   if (!allowed || !zuv::ParseBenchArgs(args, *allowed, parsed, error)) {
-    std::fprintf(stderr, "zuv-bench: %s\n%s", error.c_str(), kUsage);
+    zuv::PrintProblem(error);
+    std::fprintf(stderr, "%s", kUsage);
     return 2;
   }
   if (command == "restore") return zuv::RunRestoreCommand(parsed, argc, argv);

@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # panes-agree.sh ZUV_BENCH DICTIONARY COMBINATIONS
 set -euo pipefail
-bench="$1" dict="$2" combi="$3"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+bench="$1"
+top="$(mktemp -d)"
+trap 'rm -rf "$top"' EXIT
+# Every file, the dictionaries too, in a folder whose name Windows-1251 cannot hold in part:
+# the arguments reach the files as the programs' own names do.
+work="$top/Café ő ёж"
+mkdir "$work"
+dict="$work/словарь ő.dat" combi="$work/сочетания ő.dat"
+cp "$2" "$dict"
+cp "$3" "$combi"
 
 "$bench" text --dict "$dict" --mb 0.3 --seed 7 --truth "$work/truth.txt" --out "$work/text.txt" >/dev/null
 for pane in memory qt qt-hidden; do
@@ -27,6 +34,13 @@ grep -q '^truth: differing_letters=0 differing_words=0$' <<<"$result" || {
   exit 1
 }
 cmp "$work/answered.txt" "$work/truth.txt"
+
+# A text argument is Windows-1251 text for the program.
+"$bench" find --text "$work/truth.txt" --find "ещё" | grep -q '^run 1: mode=plain .* first=found ' ||
+  {
+    echo "find did not find ещё in the true text" >&2
+    exit 1
+  }
 
 # The scorer on the same true text: the sure-only pass writes only what the true text has, and
 # the answered pass restores every ё.
