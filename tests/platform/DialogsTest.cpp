@@ -5,12 +5,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTreeView>
 
@@ -27,6 +29,21 @@
 
 namespace zuv {
 namespace {
+
+// What Qt stores for a user, the file dialogs' state among it, goes to the test program's own
+// folders: a test run leaves the home of whoever runs it as it was.
+TEST(Dialogs, QtsUserStateStaysOutOfTheHome) {
+  const QString home = QDir::homePath() + QLatin1Char('/');
+  for (const auto location :
+       {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation,
+        QStandardPaths::GenericCacheLocation})
+    EXPECT_FALSE(QStandardPaths::writableLocation(location).startsWith(home))
+        << QStandardPaths::writableLocation(location).toStdString();
+  { QFileDialog box; }  // saves its state as it goes
+  const QString state = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                        QStringLiteral("/QtProject.conf");
+  EXPECT_TRUE(QFileInfo::exists(state)) << state.toStdString();
+}
 
 TEST(Dialogs, ScriptedAnswersComeInOrderAndEveryDialogIsRecorded) {
   TTestDialogs dialogs;
