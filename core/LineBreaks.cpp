@@ -25,4 +25,13 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
+int64_t CountLineBreaks(std::string_view text) {
+  int64_t breaks = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+      ++breaks;
+  }
+  return breaks;
+}
+
 }  // namespace zuv

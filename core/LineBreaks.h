@@ -2,6 +2,7 @@
 // writes and holds CR LF.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ void ForEachLine(std::string_view text, LineFunc&& onLine) {
 inline bool EndsWithLineBreak(std::string_view text) {
   return !text.empty() && (text.back() == '\r' || text.back() == '\n');
 }
+
+// The line ends of a text: CR LF, lone LF and lone CR count one each.
+int64_t CountLineBreaks(std::string_view text);
 
 // The lines of a text as ForEachLine gives them.
 std::vector<std::string> SplitLines(std::string_view text);

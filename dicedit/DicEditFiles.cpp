@@ -53,6 +53,10 @@ void TDicEditForm::OpenDic(const std::string& name) {
     return;
   }
   WarnIfUtf8(fileName, bytes);
+  if (const TLineRoom room = DicEditor->RoomFor(bytes); !room.Fits()) {
+    ShowError(CannotShowFileMessage(fileName, room));
+    return;
+  }
   OpenDicFileName = ShortenToProgramDir(fileName);
   LoadDicFile(OpenDicFileName, bytes);
   IsCombiWords1->setChecked(DetectCombiDic(PaneLines(*DicEditor)));

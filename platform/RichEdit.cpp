@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/LineBreaks.h"
 #include "platform/Cp1251.h"
 #include "platform/QtFormat.h"
 
@@ -15,24 +16,26 @@ namespace zuv {
 
 namespace {
 
-// A line of more characters than this is long: Qt draws a line whole (clipped) and, unless
-// told to keep its layout, shapes all of it again for every picture, the caret's blink too.
-constexpr int kLongLine = 100000;
-// Without word wrap a long line still breaks at this width: Qt's layout coordinates end at
-// 2^25 pixels, past which the line can no longer be scrolled to or shown, and a line this wide
-// is drawn in reasonable time.
-constexpr int kWidestLine = 1 << 21;
+// What the line mode of a text depends on: whether it has a long line, and its lines.
+struct TTextShape {
+  bool LongLines = false;
+  int64_t Lines = 1;
+};
 
-bool HasLongLine(QStringView text) {
+TTextShape ShapeOf(QStringView text) {
+  TTextShape shape;
   size_t start = 0;
   for (size_t i = 0; i < static_cast<size_t>(text.size()); ++i) {
     const char16_t c = text[i].unicode();
     if (c == u'\r' || c == u'\n' || c == u'\u2029') {
-      if (i - start > static_cast<size_t>(kLongLine)) return true;
+      shape.LongLines = shape.LongLines || i - start > static_cast<size_t>(kLongLine);
+      ++shape.Lines;
       start = i + 1;
     }
   }
-  return static_cast<size_t>(text.size()) - start > static_cast<size_t>(kLongLine);
+  shape.LongLines =
+      shape.LongLines || static_cast<size_t>(text.size()) - start > static_cast<size_t>(kLongLine);
+  return shape;
 }
 
 }  // namespace
@@ -213,6 +216,7 @@ TCharFormat TRichEdit::SelFormat() const {
 // as one edit of the document, or into the document before anything else touches it.
 void TRichEdit::SetSelFormat(const TCharFormat& format, unsigned mask) {
   const QTextCharFormat change = ToQtFormat(format, mask);
+  if (mask & (fmSize | fmName | fmBold | fmItalic)) Widen(ExtentOf(change));
   if (!sel_.hasSelection()) {
     QTextCharFormat f = InsertionFormat();
     f.merge(change);
@@ -247,6 +251,8 @@ void TRichEdit::SetDefaultFormat(const TCharFormat& format) {
   QFont font = document()->defaultFont();
   font.setFamilies(QStringList{ToQString(format.Name)});
   if (format.Size > 0) font.setPointSize(format.Size);
+  Widen(ExtentOf(font));
+  if (wordWrap_) SetLineMode(true);
   document()->setDefaultFont(font);
   // Text typed into an empty pane takes the format of its one block, as after SetText.
   if (document()->isEmpty()) {
@@ -263,6 +269,9 @@ void TRichEdit::SetFont(const QFont& font) {
   // none, scripts that do are still shaped. Laying out a changed line costs about half.
   QFont f = font;
   f.setStyleStrategy(QFont::PreferNoShaping);
+  // The whole text takes the font (or is given it at once, by the font command).
+  extent_ = ExtentOf(f);
+  if (wordWrap_) SetLineMode(true);
   setFont(f);
   document()->setDefaultFont(f);
   defaultFormat_ = WithFont(defaultFormat_, f);
@@ -284,11 +293,6 @@ void TRichEdit::SetWordWrap(bool wrap) {
   SetLineMode(longLines);
 }
 
-void TRichEdit::SetLineMode(bool longLines) {
-  const LineWrapMode mode = wordWrap_ ? WidgetWidth : longLines ? FixedPixelWidth : NoWrap;
-  if (mode != lineWrapMode()) setLineWrapMode(mode);
-}
-
 void TRichEdit::KeepLongLineLayouts() {
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
     if (b.length() > kLongLine) b.layout()->setCacheEnabled(true);
@@ -299,14 +303,21 @@ void TRichEdit::KeepLongLineLayouts() {
 // neighbours a deleted break would join, and the inserted characters together) sets the line
 // mode first. A few block look-ups: nothing for ordinary typing.
 void TRichEdit::PrepareLineMode(int from, int to, int inserted) {
-  if (wordWrap_ || lineWrapMode() == FixedPixelWidth) return;
+  if (wordWrap_) {
+    // Every inserted character may be a line break.
+    if (lineWrapMode() == WidgetWidth &&
+        !WrapFits(document()->blockCount() + inserted, document()->characterCount() + inserted))
+      SetLineMode(true, document()->blockCount() + inserted,
+                  document()->characterCount() + inserted);
+    return;
+  }
+  if (lineWrapMode() == FixedPixelWidth) return;
   const QTextBlock first = document()->findBlock(from);
   const QTextBlock last = document()->findBlock(to);
   int64_t chars = static_cast<int64_t>(inserted) + first.length();
   if (last != first) chars += last.length();
   if (from == to) chars += first.previous().length() + last.next().length();
   if (chars <= kLongLine) return;
-  FlushEdits();  // Qt relayouts the document: the grouped edits go in first
   SetLineMode(true);
 }
 
@@ -364,6 +375,11 @@ std::string TRichEdit::SelText() const {
 }
 
 void TRichEdit::SetSelText(std::string_view text) {
+  const int64_t breaks = CountLineBreaks(text);
+  if ((breaks > 0 || text.size() > static_cast<size_t>(kLongLine)) &&
+      !RoomForInsert(sel_.selectionStart(), sel_.selectionEnd(), breaks,
+                     static_cast<int64_t>(text.size())))
+    return;
   PrepareLineMode(sel_.selectionStart(), sel_.selectionEnd(), static_cast<int>(text.size()));
   const TSelectionMove move(*this);
   // A format waiting for exactly these characters goes in with the new text.
@@ -401,13 +417,17 @@ void TRichEdit::SelectAll() {
 // Without a copy of the text into runs: a text file may be large.
 void TRichEdit::SetText(std::string_view text) {
   const QString qtText = ToQtText(text);
-  ReplaceDocument(defaultFormat_, HasLongLine(qtText),
+  const TTextShape shape = ShapeOf(qtText);
+  extent_ = ExtentOf(ToQtFormat(defaultFormat_));
+  ReplaceDocument(defaultFormat_, shape.LongLines, shape.Lines, qtText.size(),
                   [&] { EditCursor().insertText(qtText, ToQtFormat(defaultFormat_)); });
 }
 
 void TRichEdit::SetRichText(const TRichText& text) {
   bool longLines = false;
   size_t line = 0;  // characters of the line so far
+  int64_t chars = 0;
+  int64_t breaks = 0;
   for (const TTextRun& run : text.Runs) {
     size_t from = 0;
     for (size_t brk; (brk = run.Text.find_first_of("\r\n", from)) != std::string::npos;
@@ -417,13 +437,16 @@ void TRichEdit::SetRichText(const TRichText& text) {
     }
     line += run.Text.size() - from;
     longLines = longLines || line > static_cast<size_t>(kLongLine);
+    chars += static_cast<int64_t>(run.Text.size());
+    breaks += CountLineBreaks(run.Text);
   }
-  ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format, longLines,
-                  [&] { InsertRuns(text, std::nullopt); });
+  extent_ = ExtentOf(text);
+  ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format, longLines, breaks + 1,
+                  chars, [&] { InsertRuns(text, std::nullopt); });
 }
 
-void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, bool longLines,
-                                const std::function<void()>& insert) {
+void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, bool longLines, int64_t lines,
+                                int64_t chars, const std::function<void()>& insert) {
   const TSelectionMove move(*this);
   // A new text gets a new buffer: removed text would keep its characters in the document
   // until the buffer fills up, a second big file taking the memory of two.
@@ -438,7 +461,7 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, bool longLines,
   setTextCursor(QTextCursor(document()));
   flushing_ = false;
   // The line mode is set on the empty document, before the text is laid out.
-  SetLineMode(longLines);
+  SetLineMode(longLines, lines, chars);
   QTextCursor& c = EditCursor();
   c.setPosition(0);
   c.setBlockCharFormat(ToQtFormat(firstFormat));

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/EditorPane.h"
+#include "platform/LayoutLimit.h"
 #include "platform/RichText.h"
 
 class QTextBlock;
@@ -92,6 +93,18 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   bool Modified() const { return modified_; }
   void SetModified(bool modified) { modified_ = modified; }
 
+  // Qt never finishes laying out a text taller than kTallestLayout (platform/LayoutLimit.h):
+  // the pane takes no text it would lay out taller. The callers that replace the whole text or
+  // the font ask first; an insertion that would pass it, the user's or the program's, is
+  // refused with a message. Word wrap gives way to lines broken only when very long while
+  // the wrapped lines might pass it (a huge text in a narrow window).
+  //
+  // The room for a text as SetText / SetRichText would put it in, at its fonts; for the
+  // pane's text in another font.
+  TLineRoom RoomFor(std::string_view text) const;
+  TLineRoom RoomFor(const TRichText& text) const;
+  TLineRoom RoomIn(const QFont& font) const;
+
   // Forward search from startPos over length characters; the match's offset or -1.
   int FindText(std::string_view text, int startPos, int length, bool wholeWord,
                bool matchCase) const;
@@ -111,6 +124,7 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   bool event(QEvent* e) override;
   bool viewportEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
@@ -159,11 +173,28 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void ResumeLayout();
   void InsertRuns(const TRichText& text, const std::optional<QTextCharFormat>& format);
   // Empties the document, gives its first block the format and lets insert fill it.
-  void ReplaceDocument(const TCharFormat& firstFormat, bool longLines,
+  void ReplaceDocument(const TCharFormat& firstFormat, bool longLines, int64_t lines, int64_t chars,
                        const std::function<void()>& insert);
   // Word wrap, or none; without it a text with long lines breaks them at a width Qt can
-  // still lay out.
-  void SetLineMode(bool longLines);
+  // still lay out, and so does a text of these many lines and characters whose wrapped lines
+  // might pass Qt's height.
+  void SetLineMode(bool longLines, int64_t lines, int64_t chars);
+  void SetLineMode(bool longLines);  // for the text the pane holds
+  // Word wrap of a text of these many lines and characters stays below Qt's height.
+  bool WrapFits(int64_t lines, int64_t chars) const;
+  // The height of a line and the widest character of the fonts the text may hold.
+  struct TFontExtent {
+    int LineHeight = 0;
+    int CharWidth = 0;
+  };
+  static TFontExtent ExtentOf(const QFont& font);
+  TFontExtent ExtentOf(const QTextCharFormat& format) const;
+  TFontExtent ExtentOf(const TRichText& text) const;
+  void Widen(const TFontExtent& extent);
+  // Whether an edit replacing Qt positions [from, to) by characters holding `breaks` line
+  // breaks leaves a text the pane can show; if not, says so. The characters term only
+  // counts for lines long enough to break.
+  bool RoomForInsert(int from, int to, int64_t breaks, int64_t chars) const;
   // The layouts of long lines are kept between pictures.
   void KeepLongLineLayouts();
   // Before an edit replacing Qt positions [from, to) by inserted characters.
@@ -171,7 +202,7 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void OnLinesChanged(int from, int added);
   void OnUserContentsChange();
   void OnUserSelectionChange();
-  bool MayUserInsert(int length) const;
+  bool MayUserInsert(int length, int64_t breaks) const;
 
   // The pane is among the pending panes while either holds; CheckPending says so.
   void CheckPending() const;
@@ -210,6 +241,8 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   };
   std::optional<TPendingFormat> pendingFormat_;
   TCharFormat defaultFormat_;
+  // Of the fonts the text has been given since it was last replaced whole.
+  TFontExtent extent_;
   bool plainText_ = true;
   bool wordWrap_ = true;  // as QTextEdit starts
   bool modified_ = false;

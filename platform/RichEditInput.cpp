@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QTextDocument>
 
+#include "core/LineBreaks.h"
 #include "platform/Cp1251.h"
 #include "platform/QtFormat.h"
 #include "platform/RichEdit.h"
@@ -37,9 +38,13 @@ void TRichEdit::PasteFromClipboard() {
   paste();
 }
 
-bool TRichEdit::MayUserInsert(int length) const {
+bool TRichEdit::MayUserInsert(int length, int64_t breaks) const {
   if (isReadOnly()) return false;
-  return maxLength_ <= 0 || static_cast<int64_t>(TextLength()) - SelLength() + length <= maxLength_;
+  if (maxLength_ > 0 && static_cast<int64_t>(TextLength()) - SelLength() + length > maxLength_)
+    return false;
+  const QTextCursor c = textCursor();
+  return (breaks == 0 && length <= kLongLine) ||
+         RoomForInsert(c.selectionStart(), c.selectionEnd(), breaks, length);
 }
 
 // Pasted and dropped text enters as our own runs: the document keeps only formatted text in
@@ -58,9 +63,19 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
     text.Runs.push_back({FromQtLine(source->text()), defaultFormat_});
   }
   int length = 0;
-  for (const TTextRun& run : text.Runs)
+  int64_t breaks = 0;
+  for (const TTextRun& run : text.Runs) {
     length += static_cast<int>(run.Text.size());
-  if (text.Runs.empty() || !MayUserInsert(length)) return;
+    breaks += CountLineBreaks(run.Text);
+  }
+  if (text.Runs.empty()) return;
+  // Pasted fonts count for how tall the text may be laid out.
+  const TFontExtent extent = extent_;
+  if (rich) Widen(ExtentOf(text));
+  if (!MayUserInsert(length, breaks)) {
+    extent_ = extent;
+    return;
+  }
   PrepareLineMode(sel_.selectionStart(), sel_.selectionEnd(), length);
   const QTextCharFormat format =
       sel_.hasSelection() ? *QtFormatAt(sel_.selectionStart()) : InsertionFormat();
@@ -97,7 +112,13 @@ void TRichEdit::keyPressEvent(QKeyEvent* e) {
       }
     }
     const QChar c = e->text()[0];
-    if ((c >= QChar(0x20) || c == QLatin1Char('\t')) && !isReadOnly() && !MayUserInsert(1)) {
+    if ((c >= QChar(0x20) || c == QLatin1Char('\t')) && !isReadOnly() && !MayUserInsert(1, 0)) {
+      e->accept();
+      return;
+    }
+    const QTextCursor at = textCursor();
+    if (c == QLatin1Char('\r') && !isReadOnly() &&
+        !RoomForInsert(at.selectionStart(), at.selectionEnd(), 1, 1)) {
       e->accept();
       return;
     }

@@ -26,6 +26,11 @@ bool ReadFileToEditor(TRichEdit& editor, const std::string& name, bool rtf, std:
   if (!ReadWholeFile(name, bytes, &error)) return false;
   // A file named as RTF whose content is not RTF is read as plain text.
   std::optional<TRichText> rich = rtf ? ReadRtf(bytes) : std::nullopt;
+  const TLineRoom room = rich ? editor.RoomFor(*rich) : editor.RoomFor(bytes);
+  if (!room.Fits()) {
+    error = CannotShowFileMessage(name, room);
+    return false;
+  }
   if (rich) {
     editor.SetRichText(*rich);
   } else {
@@ -63,6 +68,11 @@ bool ChooseEditorFont(TRichEdit& editor, bool effects) {
   const TColor color = editor.DefaultFormat().Color;
   const std::optional<TFontChoice> chosen = Dialogs().ChooseFont({editor.font(), color}, effects);
   if (!chosen) return false;
+  const TLineRoom room = editor.RoomIn(chosen->Font);
+  if (!room.Fits()) {
+    ShowError(CannotChangeFontMessage(room));
+    return false;
+  }
   const int caret = editor.SelStart();
   editor.SetFont(chosen->Font);
   unsigned mask = fmSize | fmName | fmStyle;

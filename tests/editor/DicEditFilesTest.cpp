@@ -92,6 +92,23 @@ TEST_F(DicEditFilesTest, OpeningOverEditsAsksAndNoKeepsThePane) {
   EXPECT_EQ(DicLines(), std::vector<std::string>{"всё"});
 }
 
+// A dictionary of more lines than the pane can show is refused before the pane is touched.
+TEST_F(DicEditFilesTest, ADictionaryTallerThanThePaneShowsIsRefused) {
+  SetDic("всё\r\n");
+  std::string tall;
+  for (int64_t i = Dic().RoomFor("").Most; i >= 0; --i)
+    tall += "ёж\r\n";
+  PutFile("tall.dat", tall);
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Form().OpenDic(Path("tall.dat"));
+  EXPECT_EQ(LastBox().Text.rfind(
+                "Не удаётся показать файл \"" + Path("tall.dat") + "\": строк в нём ", 0),
+            0u)
+      << LastBox().Text;
+  EXPECT_EQ(DicLines(), std::vector<std::string>{"всё"});
+  EXPECT_EQ(Title().find("tall"), std::string::npos);
+}
+
 TEST_F(DicEditFilesTest, SortKeepsTheHeaderAndCounts) {
   SetDic("#hdr\r\n#x\r\n\r\nёж\r\n*рублёв*\r\n#mid\r\nЁлка\r\n");
   Form().Sort1->trigger();

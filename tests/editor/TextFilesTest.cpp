@@ -343,6 +343,44 @@ TEST_F(TextFilesTest, WordWrapAndAPlainFontAreNoEdits) {
   EXPECT_TRUE(Main().IsModified());
 }
 
+// Qt cannot lay out a text past a height: a file that would pass it does not open, and a font
+// under which the text would pass it is not taken, each with a message; nothing changes.
+TEST_F(TextFilesTest, ATextTallerThanTheWindowShowsIsRefused) {
+  PutFile("a.txt", "текст");
+  Open(Path("a.txt"));
+  std::string tall;
+  for (int64_t i = Editor().RoomFor("").Most; i >= 0; --i)
+    tall += "ещё\r\n";
+  PutFile("tall.txt", tall);
+  dialogs.Answer(TDialogAnswer::Choose(Path("tall.txt")));
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Menu().Open1->trigger();
+  EXPECT_EQ(dialogs.Shown().back().Box.Text.rfind(
+                "Не удаётся показать файл \"" + Path("tall.txt") + "\": строк в нём ", 0),
+            0u)
+      << dialogs.Shown().back().Box.Text;
+  EXPECT_EQ(Lines(), std::vector<std::string>{"текст"});
+  EXPECT_EQ(Caption(), Path("a.txt"));
+
+  // 40,000 lines fit the window's font, not one 50 times its size.
+  std::string many;
+  for (int i = 0; i < 40000; ++i)
+    many += "ещё\r\n";
+  PutFile("many.txt", many);
+  Open(Path("many.txt"));
+  ASSERT_EQ(Editor().LineCount(), 40000);
+  const QFont font = Editor().font();
+  QFont huge = font;
+  huge.setPointSizeF(font.pointSizeF() * 50);
+  dialogs.Answer(TDialogAnswer::Pick(huge));
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Menu().Font1->trigger();
+  EXPECT_EQ(dialogs.Shown().back().Box.Text.rfind("Шрифт не изменён: строк в тексте ", 0), 0u)
+      << dialogs.Shown().back().Box.Text;
+  EXPECT_EQ(Editor().font(), font);
+  EXPECT_FALSE(Main().IsModified());
+}
+
 TEST_F(TextFilesTest, HelpIsHandedToTheShell) {
   Menu().Help2->trigger();
   ASSERT_EQ(dialogs.Shown().size(), 1u);
