@@ -8,11 +8,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zuv {
 
 // Room is left for the document's margins and for rounding of the lines' heights.
 constexpr int64_t kTallestLayout = 2147483647 / 100 - (int64_t{1} << 16);
+// A taller text is laid out by the pane's own layout (platform/TallTextLayout.h), one line per
+// block, up to the widget's scroll range: its offsets are ints.
+constexpr int64_t kTallestOwnLayout = 2147483647 - (int64_t{1} << 20);
 
 // A line of more characters than this is long: Qt draws a line whole (clipped) and, unless
 // told to keep its layout, shapes all of it again for every picture, the caret's blink too.
@@ -27,8 +32,20 @@ constexpr int kWidestLine = 1 << 21;
 // does not fit starts the next line), so a hard line of n pixels takes at most 1 + 2n/width.
 int64_t LaidOutLinesBound(int64_t lines, int64_t chars, int charWidth, int width);
 
-// The most lines of that height that fit in kTallestLayout.
-int64_t MostLinesOfHeight(int lineHeight);
+// The most lines of that height that fit in that height of layout.
+int64_t MostLinesOfHeight(int lineHeight, int64_t tallest = kTallestLayout);
+
+// What the layout of a text depends on: its lines (a text without a break has one), its
+// characters (a line break counts one) and whether a line is long.
+struct TTextShape {
+  int64_t Lines = 1;
+  int64_t Chars = 0;
+  bool LongLines = false;
+};
+// Of a Windows-1251 text whose lines end in CR LF, LF or CR.
+TTextShape ShapeOf(std::string_view text);
+// Of a text in runs: a line may run on through several.
+TTextShape ShapeOf(const std::vector<std::string_view>& runs);
 
 // The lines a text is laid out into (at most) and the most a pane shows at its fonts.
 struct TLineRoom {

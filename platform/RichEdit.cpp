@@ -8,44 +8,20 @@
 #include "core/LineBreaks.h"
 #include "platform/Cp1251.h"
 #include "platform/QtFormat.h"
+#include "platform/TallTextLayout.h"
 
 // The editor-pane interface: offsets, lines, formats, selection and whole text. The grouping
 // of the pane's own edits is in RichEditDeferred.cpp, the user's input in RichEditInput.cpp.
 
 namespace zuv {
 
-namespace {
+namespace {}  // namespace
 
-// What the line mode of a text depends on: whether it has a long line, and its lines.
-struct TTextShape {
-  bool LongLines = false;
-  int64_t Lines = 1;
-};
-
-TTextShape ShapeOf(QStringView text) {
-  TTextShape shape;
-  size_t start = 0;
-  for (size_t i = 0; i < static_cast<size_t>(text.size()); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c == u'\r' || c == u'\n' || c == u'\u2029') {
-      shape.LongLines = shape.LongLines || i - start > static_cast<size_t>(kLongLine);
-      ++shape.Lines;
-      start = i + 1;
-    }
-  }
-  shape.LongLines =
-      shape.LongLines || static_cast<size_t>(text.size()) - start > static_cast<size_t>(kLongLine);
-  return shape;
-}
-
-}  // namespace
-
-TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
-  document()->setUndoRedoEnabled(false);
-  // Left to right, as the control: Qt then needs no scan of a line to find its direction.
-  QTextOption option = document()->defaultTextOption();
-  option.setTextDirection(Qt::LeftToRight);
-  document()->setDefaultTextOption(option);
+TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent), qtDocument_(new QTextDocument(this)) {
+  // The pane owns its documents (see UseOwnLayout).
+  qtDocument_->setDefaultFont(document()->defaultFont());
+  SetUpDocument(qtDocument_);
+  setDocument(qtDocument_);
   setAcceptRichText(true);
   // The width at which a long line breaks without word wrap (see SetLineMode).
   setLineWrapColumnOrWidth(kWidestLine);
@@ -55,9 +31,6 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
   sel_ = QTextCursor(document());
   flushTimer_.setSingleShot(true);
   connect(&flushTimer_, &QTimer::timeout, this, [this] { FlushEdits(); });
-  connect(document(), &QTextDocument::contentsChange, this,
-          [this](int from, int, int added) { OnLinesChanged(from, added); });
-  connect(document(), &QTextDocument::contentsChanged, this, [this] { OnUserContentsChange(); });
   connect(this, &QTextEdit::cursorPositionChanged, this, [this] { OnUserSelectionChange(); });
   connect(this, &QTextEdit::selectionChanged, this, [this] { OnUserSelectionChange(); });
 }
@@ -271,6 +244,7 @@ void TRichEdit::SetFont(const QFont& font) {
   f.setStyleStrategy(QFont::PreferNoShaping);
   // The whole text takes the font (or is given it at once, by the font command).
   extent_ = ExtentOf(f);
+  if (tall_) tallLayout_->SetLineHeight(extent_.LineHeight);
   if (wordWrap_) SetLineMode(true);
   setFont(f);
   document()->setDefaultFont(f);
@@ -417,41 +391,28 @@ void TRichEdit::SelectAll() {
 // Without a copy of the text into runs: a text file may be large.
 void TRichEdit::SetText(std::string_view text) {
   const QString qtText = ToQtText(text);
-  const TTextShape shape = ShapeOf(qtText);
   extent_ = ExtentOf(ToQtFormat(defaultFormat_));
-  ReplaceDocument(defaultFormat_, shape.LongLines, shape.Lines, qtText.size(),
+  ReplaceDocument(defaultFormat_, ShapeOf(text),
                   [&] { EditCursor().insertText(qtText, ToQtFormat(defaultFormat_)); });
 }
 
 void TRichEdit::SetRichText(const TRichText& text) {
-  bool longLines = false;
-  size_t line = 0;  // characters of the line so far
-  int64_t chars = 0;
-  int64_t breaks = 0;
-  for (const TTextRun& run : text.Runs) {
-    size_t from = 0;
-    for (size_t brk; (brk = run.Text.find_first_of("\r\n", from)) != std::string::npos;
-         from = brk + 1) {
-      longLines = longLines || line + (brk - from) > static_cast<size_t>(kLongLine);
-      line = 0;
-    }
-    line += run.Text.size() - from;
-    longLines = longLines || line > static_cast<size_t>(kLongLine);
-    chars += static_cast<int64_t>(run.Text.size());
-    breaks += CountLineBreaks(run.Text);
-  }
+  std::vector<std::string_view> runs;
+  for (const TTextRun& run : text.Runs)
+    runs.emplace_back(run.Text);
   extent_ = ExtentOf(text);
-  ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format, longLines, breaks + 1,
-                  chars, [&] { InsertRuns(text, std::nullopt); });
+  ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format, ShapeOf(runs),
+                  [&] { InsertRuns(text, std::nullopt); });
 }
 
-void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, bool longLines, int64_t lines,
-                                int64_t chars, const std::function<void()>& insert) {
+void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, const TTextShape& shape,
+                                const std::function<void()>& insert) {
   const TSelectionMove move(*this);
   // A new text gets a new buffer: removed text would keep its characters in the document
   // until the buffer fills up, a second big file taking the memory of two.
   pendingFormat_.reset();
   if (blockOpen_) CloseEditBlock();
+  UseOwnLayout(NeedsOwnLayout(shape, extent_));
   flushing_ = true;  // the program's own change, reported below
   document()->clear();
   // The widget's caret stays at the start, before a line break that goes again once the text
@@ -461,7 +422,7 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, bool longLines, 
   setTextCursor(QTextCursor(document()));
   flushing_ = false;
   // The line mode is set on the empty document, before the text is laid out.
-  SetLineMode(longLines, lines, chars);
+  SetLineMode(shape.LongLines, shape.Lines, shape.Chars);
   QTextCursor& c = EditCursor();
   c.setPosition(0);
   c.setBlockCharFormat(ToQtFormat(firstFormat));
@@ -472,7 +433,7 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, bool longLines, 
   c.setPosition(0);
   c.deleteChar();
   // Laid out when the edits are flushed, and kept.
-  if (longLines) KeepLongLineLayouts();
+  if (shape.LongLines) KeepLongLineLayouts();
   sel_.setPosition(0);
   caretFormat_.reset();
   Edited();

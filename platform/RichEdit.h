@@ -28,9 +28,12 @@
 #include "platform/RichText.h"
 
 class QTextBlock;
+class QTextDocument;
 class QTextCharFormat;
 
 namespace zuv {
+
+class TTallTextLayout;
 
 class TRichEdit : public QTextEdit, public TEditorPane {
   Q_OBJECT
@@ -173,8 +176,11 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void ResumeLayout();
   void InsertRuns(const TRichText& text, const std::optional<QTextCharFormat>& format);
   // Empties the document, gives its first block the format and lets insert fill it.
-  void ReplaceDocument(const TCharFormat& firstFormat, bool longLines, int64_t lines, int64_t chars,
+  void ReplaceDocument(const TCharFormat& firstFormat, const TTextShape& shape,
                        const std::function<void()>& insert);
+  // The document of Qt's layout, or of the pane's own; the other is emptied.
+  void UseOwnLayout(bool own);
+  void SetUpDocument(QTextDocument* doc);
   // Word wrap, or none; without it a text with long lines breaks them at a width Qt can
   // still lay out, and so does a text of these many lines and characters whose wrapped lines
   // might pass Qt's height.
@@ -188,6 +194,10 @@ class TRichEdit : public QTextEdit, public TEditorPane {
     int CharWidth = 0;
   };
   static TFontExtent ExtentOf(const QFont& font);
+  static TLineRoom RoomOf(const TTextShape& shape, const TFontExtent& extent);
+  // A text Qt's layout cannot hold.
+  static bool NeedsOwnLayout(const TTextShape& shape, const TFontExtent& extent);
+  TTextShape ShapeOfDocument() const;
   TFontExtent ExtentOf(const QTextCharFormat& format) const;
   TFontExtent ExtentOf(const TRichText& text) const;
   void Widen(const TFontExtent& extent);
@@ -241,6 +251,10 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   };
   std::optional<TPendingFormat> pendingFormat_;
   TCharFormat defaultFormat_;
+  QTextDocument* qtDocument_;  // laid out by Qt
+  QTextDocument* tallDocument_ = nullptr;
+  TTallTextLayout* tallLayout_ = nullptr;
+  bool tall_ = false;  // the pane shows tallDocument_
   // Of the fonts the text has been given since it was last replaced whole.
   TFontExtent extent_;
   bool plainText_ = true;

@@ -204,6 +204,7 @@ void TRichEdit::NoteEditedLine(int position) {
 // everything before it at once.
 bool TRichEdit::SelectionLaidOut() const {
   if (layoutStopped_) return false;
+  if (tall_) return true;  // the pane's own layout lays a line out when it is asked for
   if (!catchingUp_ || !isVisible()) return true;
   const QTextLayout* layout = sel_.block().layout();
   return layout && layout->lineCount() > 0;

@@ -1,5 +1,6 @@
 // How tall a text the pane lets Qt lay out (platform/LayoutLimit.h): the room for a new text,
-// a font or an insertion, and the line mode that keeps wrapped lines below the limit.
+// a font or an insertion, the pane's own layout for a text too tall for Qt's, and the line
+// mode that keeps wrapped lines below Qt's limit.
 #include <QFontMetricsF>
 #include <QResizeEvent>
 #include <QTextBlock>
@@ -11,14 +12,20 @@
 #include "core/LineBreaks.h"
 #include "platform/QtFormat.h"
 #include "platform/RichEdit.h"
+#include "platform/TallTextLayout.h"
 #include "platform/WindowRoutines.h"
 
 namespace zuv {
 
 namespace {
 
-TLineRoom UnwrappedRoom(int64_t lines, int64_t chars, int lineHeight, int charWidth) {
-  return {LaidOutLinesBound(lines, chars, charWidth, kWidestLine), MostLinesOfHeight(lineHeight)};
+// The runs' texts, for their shape.
+std::vector<std::string_view> RunTexts(const TRichText& text) {
+  std::vector<std::string_view> runs;
+  runs.reserve(text.Runs.size());
+  for (const TTextRun& run : text.Runs)
+    runs.emplace_back(run.Text);
+  return runs;
 }
 
 }  // namespace
@@ -48,43 +55,91 @@ TRichEdit::TFontExtent TRichEdit::ExtentOf(const TRichText& text) const {
   return extent;
 }
 
-void TRichEdit::Widen(const TFontExtent& extent) {
-  extent_.LineHeight = std::max(extent_.LineHeight, extent.LineHeight);
-  extent_.CharWidth = std::max(extent_.CharWidth, extent.CharWidth);
+// A text without long lines may take the pane's own layout once Qt's cannot hold it.
+TLineRoom TRichEdit::RoomOf(const TTextShape& shape, const TFontExtent& extent) {
+  return {
+      LaidOutLinesBound(shape.Lines, shape.Chars, extent.CharWidth, kWidestLine),
+      MostLinesOfHeight(extent.LineHeight, shape.LongLines ? kTallestLayout : kTallestOwnLayout)};
+}
+
+bool TRichEdit::NeedsOwnLayout(const TTextShape& shape, const TFontExtent& extent) {
+  return RoomOf(shape, extent).Lines > MostLinesOfHeight(extent.LineHeight);
 }
 
 TLineRoom TRichEdit::RoomFor(std::string_view text) const {
-  const TFontExtent e = ExtentOf(ToQtFormat(defaultFormat_));
-  return UnwrappedRoom(CountLineBreaks(text) + 1, static_cast<int64_t>(text.size()), e.LineHeight,
-                       e.CharWidth);
+  return RoomOf(ShapeOf(text), ExtentOf(ToQtFormat(defaultFormat_)));
 }
 
 TLineRoom TRichEdit::RoomFor(const TRichText& text) const {
-  int64_t breaks = 0;
-  int64_t chars = 0;
-  for (const TTextRun& run : text.Runs) {
-    breaks += CountLineBreaks(run.Text);
-    chars += static_cast<int64_t>(run.Text.size());
-  }
-  const TFontExtent e = ExtentOf(text);
-  return UnwrappedRoom(breaks + 1, chars, e.LineHeight, e.CharWidth);
+  return RoomOf(ShapeOf(RunTexts(text)), ExtentOf(text));
 }
 
+// The text keeps its layout: Qt's, or the pane's own for a text too tall for Qt's.
 TLineRoom TRichEdit::RoomIn(const QFont& font) const {
-  const TFontExtent e = ExtentOf(font);
-  return UnwrappedRoom(document()->blockCount(), document()->characterCount(), e.LineHeight,
-                       e.CharWidth);
+  return RoomOf(ShapeOfDocument(), ExtentOf(font));
+}
+
+TTextShape TRichEdit::ShapeOfDocument() const {
+  // Qt's layout holds only what fits it; the pane's own, no long line.
+  return {document()->blockCount(), document()->characterCount(), !tall_};
 }
 
 bool TRichEdit::RoomForInsert(int from, int to, int64_t breaks, int64_t chars) const {
   const QTextDocument& doc = *document();
   const int64_t removed = doc.findBlock(to).blockNumber() - doc.findBlock(from).blockNumber();
-  const TLineRoom room =
-      UnwrappedRoom(doc.blockCount() - removed + breaks, doc.characterCount() + chars,
-                    extent_.LineHeight, extent_.CharWidth);
+  TTextShape shape = ShapeOfDocument();
+  shape.Lines += breaks - removed;
+  shape.Chars += chars;
+  const TLineRoom room = RoomOf(shape, extent_);
   if (room.Fits()) return true;
   ShowError(CannotInsertMessage(room));
   return false;
+}
+
+// --- the pane's own layout ------------------------------------------------------------------
+
+void TRichEdit::SetUpDocument(QTextDocument* doc) {
+  doc->setUndoRedoEnabled(false);
+  // Left to right, as the control: Qt then needs no scan of a line to find its direction.
+  QTextOption option = doc->defaultTextOption();
+  option.setTextDirection(Qt::LeftToRight);
+  doc->setDefaultTextOption(option);
+  // The document put aside when the pane changes layouts is emptied: no change of the pane.
+  connect(doc, &QTextDocument::contentsChange, this, [this, doc](int from, int, int added) {
+    if (doc == document()) OnLinesChanged(from, added);
+  });
+  connect(doc, &QTextDocument::contentsChanged, this, [this, doc] {
+    if (doc == document()) OnUserContentsChange();
+  });
+}
+
+// Qt's layout cannot be given back to a document once replaced: each layout has a document
+// of its own, and the pane shows the one the new text needs.
+void TRichEdit::UseOwnLayout(bool own) {
+  if (own == tall_) return;
+  QTextDocument* old = document();
+  if (own && !tallDocument_) {
+    tallDocument_ = new QTextDocument(this);
+    SetUpDocument(tallDocument_);
+    tallLayout_ = new TTallTextLayout(tallDocument_, extent_.LineHeight);
+    tallDocument_->setDocumentLayout(tallLayout_);
+  }
+  QTextDocument* doc = own ? tallDocument_ : qtDocument_;
+  doc->setDefaultFont(old->defaultFont());
+  if (own) tallLayout_->SetLineHeight(extent_.LineHeight);
+  tall_ = own;
+  flushing_ = true;  // the widget's cursor moves to the new document: no move of the user's
+  setDocument(doc);
+  old->clear();  // its text's memory goes back
+  flushing_ = false;
+  sel_ = QTextCursor(doc);
+  DropCaches();
+}
+
+void TRichEdit::Widen(const TFontExtent& extent) {
+  extent_.LineHeight = std::max(extent_.LineHeight, extent.LineHeight);
+  extent_.CharWidth = std::max(extent_.CharWidth, extent.CharWidth);
+  if (tall_) tallLayout_->SetLineHeight(extent_.LineHeight);
 }
 
 bool TRichEdit::WrapFits(int64_t lines, int64_t chars) const {
@@ -94,8 +149,12 @@ bool TRichEdit::WrapFits(int64_t lines, int64_t chars) const {
 }
 
 void TRichEdit::SetLineMode(bool longLines, int64_t lines, int64_t chars) {
-  const bool wrap = wordWrap_ && WrapFits(lines, chars);
-  const LineWrapMode mode = wrap ? WidgetWidth : longLines || wordWrap_ ? FixedPixelWidth : NoWrap;
+  // The pane's own layout has no wrap and no long lines.
+  const bool wrap = wordWrap_ && !tall_ && WrapFits(lines, chars);
+  const LineWrapMode mode = wrap                     ? WidgetWidth
+                            : tall_                  ? NoWrap
+                            : longLines || wordWrap_ ? FixedPixelWidth
+                                                     : NoWrap;
   if (mode == lineWrapMode()) return;
   if (blockOpen_) FlushEdits();  // Qt lays the document out again: the grouped edits go in first
   setLineWrapMode(mode);

@@ -95,6 +95,9 @@ TEST_F(DicEditFilesTest, OpeningOverEditsAsksAndNoKeepsThePane) {
 // A dictionary of more lines than the pane can show is refused before the pane is touched.
 TEST_F(DicEditFilesTest, ADictionaryTallerThanThePaneShowsIsRefused) {
   SetDic("всё\r\n");
+  QFont huge = Dic().font();  // fewer lines reach the height
+  huge.setPixelSize(3000);
+  Dic().SetFont(huge);
   std::string tall;
   for (int64_t i = Dic().RoomFor("").Most; i >= 0; --i)
     tall += "ёж\r\n";

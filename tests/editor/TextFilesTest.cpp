@@ -343,11 +343,17 @@ TEST_F(TextFilesTest, WordWrapAndAPlainFontAreNoEdits) {
   EXPECT_TRUE(Main().IsModified());
 }
 
-// Qt cannot lay out a text past a height: a file that would pass it does not open, and a font
-// under which the text would pass it is not taken, each with a message; nothing changes.
+// A window shows a text only up to a height: a file that would pass it does not open, and a
+// font under which the text would pass it is not taken, each with a message; nothing changes.
 TEST_F(TextFilesTest, ATextTallerThanTheWindowShowsIsRefused) {
   PutFile("a.txt", "текст");
   Open(Path("a.txt"));
+  // Fewer lines reach the height in a huge font.
+  const QFont font = Editor().font();
+  QFont huge = font;
+  huge.setPixelSize(3000);
+  dialogs.Answer(TDialogAnswer::Pick(huge));
+  Menu().Font1->trigger();
   std::string tall;
   for (int64_t i = Editor().RoomFor("").Most; i >= 0; --i)
     tall += "ещё\r\n";
@@ -361,6 +367,8 @@ TEST_F(TextFilesTest, ATextTallerThanTheWindowShowsIsRefused) {
       << dialogs.Shown().back().Box.Text;
   EXPECT_EQ(Lines(), std::vector<std::string>{"текст"});
   EXPECT_EQ(Caption(), Path("a.txt"));
+  dialogs.Answer(TDialogAnswer::Pick(font));
+  Menu().Font1->trigger();
 
   // 40,000 lines fit the window's font, not one 50 times its size.
   std::string many;
@@ -369,15 +377,14 @@ TEST_F(TextFilesTest, ATextTallerThanTheWindowShowsIsRefused) {
   PutFile("many.txt", many);
   Open(Path("many.txt"));
   ASSERT_EQ(Editor().LineCount(), 40000);
-  const QFont font = Editor().font();
-  QFont huge = font;
+  huge = font;
   huge.setPointSizeF(font.pointSizeF() * 50);
   dialogs.Answer(TDialogAnswer::Pick(huge));
   dialogs.Answer(TDialogAnswer::Press(mrOk));
   Menu().Font1->trigger();
   EXPECT_EQ(dialogs.Shown().back().Box.Text.rfind("Шрифт не изменён: строк в тексте ", 0), 0u)
       << dialogs.Shown().back().Box.Text;
-  EXPECT_EQ(Editor().font(), font);
+  EXPECT_EQ(Editor().font().pointSizeF(), font.pointSizeF());
   EXPECT_FALSE(Main().IsModified());
 }
 

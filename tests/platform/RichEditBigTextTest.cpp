@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QImage>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -85,58 +87,117 @@ TEST(BigText, ATextTallerThanQtsChangedStretchIsLaidOutToItsEnd) {
   }
 }
 
-// The most lines the pane takes are laid out to the end, with or without word wrap; one more
-// is refused, and so is anything that would go past them, each with a message.
-TEST(BigText, TheTallestTextThePaneTakesIsLaidOutToItsEndAndNoMore) {
-  for (const bool wrap : {false, true}) {
-    SCOPED_TRACE(wrap ? "wrapped" : "unwrapped");
-    TTestDialogs dialogs;
+int LineHeightOf(const QFont& font) {
+  return static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing()));
+}
+
+// Taller than Qt can lay out, a text is laid out line by line by the pane itself: it is shown
+// to its last line, and the caret, the mouse, the keys, typing and the font work on it.
+TEST(BigText, ATextTallerThanQtCanLayOutIsShownAndEdited) {
+  struct Case {
+    int Points;
+    int64_t Lines;  // 0: just past Qt's height
+  };
+  for (const Case c : {Case{72, 0}, Case{10, 2000000}}) {
+    SCOPED_TRACE(c.Points);
     TRichEdit pane;
-    pane.SetFont(QFont(QStringLiteral("Courier New"), 72));
-    pane.SetWordWrap(wrap);
+    pane.SetFont(QFont(QStringLiteral("Courier New"), c.Points));
+    pane.SetWordWrap(false);
     pane.resize(400, 300);
     pane.show();
+    const int height = LineHeightOf(pane.font());
+    const int64_t lines = c.Lines ? c.Lines : MostLinesOfHeight(height) + 1000;
+    ASSERT_GT(lines * height, kTallestLayout);
     const std::string line = "абв где";
-    // The long-line allowance counts a few lines more than the text has.
-    int64_t lines = pane.RoomFor("").Most;
-    for (TLineRoom room; !(room = pane.RoomFor(Lines(lines, line))).Fits();)
-      lines -= room.Lines - room.Most;
-    while (pane.RoomFor(Lines(lines + 1, line)).Fits())
-      ++lines;
-    ASSERT_GT(lines, pane.RoomFor("").Most - 1000);
-    const std::string text = Lines(lines, line);
-    const TWatchdog guard(std::chrono::seconds(60), "the layout of the tallest text");
-    pane.SetText(text);
+    const TWatchdog guard(std::chrono::seconds(60), "a text taller than Qt can lay out");
+    pane.SetText(Lines(lines, line));
     pane.FlushEdits();
+    ASSERT_EQ(pane.LineCount(), lines);
     ExpectLastLineShown(pane);
-    EXPECT_GT(pane.cursorRect().top() + pane.verticalScrollBar()->value(), 1 << 24);
-    EXPECT_FALSE(pane.RoomFor(text + Lines(20, line)).Fits());
+    QScrollBar& v = *pane.verticalScrollBar();
+    EXPECT_GT(pane.cursorRect().top() + v.value(), kTallestLayout);
+    // The last line is drawn.
+    const QImage shown = pane.viewport()->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        dark += qGray(shown.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 20);
 
-    // Enter, a paste and the program's insertion of lines are refused with a message (the
-    // text's bytes count its breaks as two characters: Enter may still go in a few times).
-    for (int i = 0; i < 3; ++i)
-      dialogs.Answer(TDialogAnswer::Press(mrOk));
-    for (int pressed = 0; pressed < 30 && dialogs.Shown().empty(); ++pressed)
-      QTest::keyClick(&pane, Qt::Key_Return);
-    const int full = pane.LineCount();
-    EXPECT_LE(full, lines + 30);
-    Paste(pane, Lines(100, line));
-    InsertPaneLine(pane, 0, Lines(100, line));
-    pane.FlushEdits();
-    EXPECT_EQ(pane.LineCount(), full);
-    ASSERT_EQ(dialogs.Shown().size(), 3u);
-    for (const TShownDialog& shown : dialogs.Shown())
-      EXPECT_EQ(shown.Box.Text.rfind("Текст не вставлен: строк в окне стало бы ", 0), 0u)
-          << shown.Box.Text;
-    EXPECT_FALSE(pane.RoomIn(QFont(QStringLiteral("Courier New"), 80)).Fits());
-    EXPECT_TRUE(pane.RoomIn(QFont(QStringLiteral("Courier New"), 60)).Fits());
-    EXPECT_EQ(dialogs.AnswersLeft(), 0);
-    // Typing within a line still works.
-    pane.SetSelStart(0);
-    pane.FlushEdits();
+    QTest::keyClick(&pane, Qt::Key_Up);
+    EXPECT_EQ(pane.textCursor().blockNumber(), lines - 2);
+    QTest::keyClick(&pane, Qt::Key_PageUp);
+    EXPECT_LT(pane.textCursor().blockNumber(), lines - 2);
+    EXPECT_GT(pane.textCursor().blockNumber(), lines - 2 - 300 / height - 2);
+    // A click takes the caret to the line under the mouse.
+    const int top = v.value();
+    QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, QPoint(2, height / 2));
+    EXPECT_EQ(pane.textCursor().blockNumber(), (top + height / 2) / height);
+    EXPECT_EQ(pane.SelStart(), pane.LineIndex(pane.textCursor().blockNumber()));
+    QTest::keyClick(&pane, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(v.value(), 0);
     QTest::keyClicks(&pane, QStringLiteral("x"));
-    EXPECT_EQ(pane.Line(0), "x" + line);
+    QTest::keyClick(&pane, Qt::Key_Return);
+    EXPECT_EQ(pane.Line(0), "x");
+    EXPECT_EQ(pane.Line(1), line);
+    EXPECT_EQ(pane.LineCount(), lines + 1);
+    // A selection is the program's as well.
+    pane.SetSelStart(pane.LineIndex(lines - 1));
+    pane.SetSelLength(3);
+    pane.ScrollCaret();
+    pane.FlushEdits();
+    EXPECT_EQ(pane.textCursor().selectedText(), QStringLiteral("абв"));
+    // Word wrap cannot be had, and a smaller font is taken.
+    pane.SetWordWrap(true);
+    pane.SetFont(QFont(QStringLiteral("Courier New"), c.Points - 2));
+    ExpectLastLineShown(pane);
   }
+}
+
+// Past the pane's own layout nothing is taken: a text, a font, Enter, a paste or the
+// program's lines, each refused with a message.
+TEST(BigText, NothingPastThePanesOwnLayoutIsTaken) {
+  TTestDialogs dialogs;
+  TRichEdit pane;
+  QFont huge(QStringLiteral("Courier New"));
+  huge.setPixelSize(1500);
+  pane.SetFont(huge);
+  pane.SetWordWrap(false);
+  pane.resize(400, 300);
+  pane.show();
+  const std::string line = "ж";
+  int64_t lines = pane.RoomFor("").Most;
+  for (TLineRoom room; !(room = pane.RoomFor(Lines(lines, line))).Fits();)
+    lines -= room.Lines - room.Most;
+  while (pane.RoomFor(Lines(lines + 1, line)).Fits())
+    ++lines;
+  EXPECT_FALSE(pane.RoomFor(Lines(lines + 1, line)).Fits());
+  const TWatchdog guard(std::chrono::seconds(60), "the tallest text");
+  pane.SetText(Lines(lines, line));
+  pane.SetSelStart(pane.TextLength());
+  pane.ScrollCaret();
+  pane.FlushEdits();  // a line is taller than the pane: the caret's line shows in part
+
+  // The text's bytes count its breaks as two characters: Enter may still go in a few times.
+  for (int i = 0; i < 3; ++i)
+    dialogs.Answer(TDialogAnswer::Press(mrOk));
+  for (int pressed = 0; pressed < 30 && dialogs.Shown().empty(); ++pressed)
+    QTest::keyClick(&pane, Qt::Key_Return);
+  const int full = pane.LineCount();
+  EXPECT_LE(full, lines + 30);
+  Paste(pane, Lines(100, line));
+  InsertPaneLine(pane, 0, Lines(100, line));
+  pane.FlushEdits();
+  EXPECT_EQ(pane.LineCount(), full);
+  ASSERT_EQ(dialogs.Shown().size(), 3u);
+  for (const TShownDialog& shown : dialogs.Shown())
+    EXPECT_EQ(shown.Box.Text.rfind("Текст не вставлен: строк в окне стало бы ", 0), 0u)
+        << shown.Box.Text;
+  huge.setPixelSize(1600);
+  EXPECT_FALSE(pane.RoomIn(huge).Fits());
+  huge.setPixelSize(1300);
+  EXPECT_TRUE(pane.RoomIn(huge).Fits());
+  EXPECT_EQ(dialogs.AnswersLeft(), 0);
 }
 
 // A text whose wrapped lines would be laid out taller than Qt can go breaks its lines only
@@ -153,7 +214,7 @@ TEST(BigText, WrappedLinesThatWouldPassQtsHeightAreNotWrapped) {
     // Each line wraps in two at 400 pixels: the wrapped text would be a fifth taller than Qt
     // can lay out.
     const std::string line = "абв где абв где абв где";
-    const std::string text = Lines(pane.RoomFor("").Most * 3 / 5, line);
+    const std::string text = Lines(MostLinesOfHeight(LineHeightOf(pane.font())) * 3 / 5, line);
     ASSERT_TRUE(pane.RoomFor(text).Fits());
     const TWatchdog guard(std::chrono::seconds(60), "the layout of a wrapped text");
     pane.SetText(text);
