@@ -14,31 +14,48 @@ int64_t MostLinesOfHeight(int lineHeight, int64_t tallest) {
   return tallest / std::max(lineHeight, 1);
 }
 
-TTextShape ShapeOf(const std::vector<std::string_view>& runs) {
-  TTextShape shape;
-  int64_t line = 0;  // characters of the line so far
-  bool afterCr = false;
-  for (std::string_view run : runs) {
+namespace {
+
+// Goes through the text run by run: a line may run on through several.
+class TShapeCounter {
+ public:
+  void Add(std::string_view run) {
     for (const char c : run) {
-      if (c == '\n' && afterCr) {
-        afterCr = false;
+      if (c == '\n' && afterCr_) {
+        afterCr_ = false;
         continue;
       }
-      afterCr = c == '\r';
+      afterCr_ = c == '\r';
       if (c == '\r' || c == '\n') {
-        ++shape.Lines;
-        line = 0;
+        ++shape_.Lines;
+        line_ = 0;
       } else {
-        shape.LongLines = shape.LongLines || ++line > kLongLine;
+        shape_.LongLines = shape_.LongLines || ++line_ > kLongLine;
       }
-      ++shape.Chars;
+      ++shape_.Chars;
     }
   }
-  return shape;
+  const TTextShape& Shape() const { return shape_; }
+
+ private:
+  TTextShape shape_;
+  int64_t line_ = 0;  // characters of the line so far
+  bool afterCr_ = false;
+};
+
+}  // namespace
+
+TTextShape ShapeOf(const std::vector<std::string_view>& runs) {
+  TShapeCounter counter;
+  for (std::string_view run : runs)
+    counter.Add(run);
+  return counter.Shape();
 }
 
 TTextShape ShapeOf(std::string_view text) {
-  return ShapeOf(std::vector<std::string_view>{text});
+  TShapeCounter counter;
+  counter.Add(text);
+  return counter.Shape();
 }
 
 namespace {

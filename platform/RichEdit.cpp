@@ -242,8 +242,12 @@ void TRichEdit::SetFont(const QFont& font) {
   // none, scripts that do are still shaped. Laying out a changed line costs about half.
   QFont f = font;
   f.setStyleStrategy(QFont::PreferNoShaping);
+  const TFontExtent extent = ExtentOf(f);
+  if (!tall_ && NeedsOwnLayout({document()->blockCount(), document()->characterCount()}, extent) &&
+      !HasLongLineInDocument())
+    MoveToOwnLayout();
   // The whole text takes the font (or is given it at once, by the font command).
-  extent_ = ExtentOf(f);
+  extent_ = extent;
   if (tall_) tallLayout_->SetLineHeight(extent_.LineHeight);
   if (wordWrap_) SetLineMode(true);
   setFont(f);
@@ -349,10 +353,9 @@ std::string TRichEdit::SelText() const {
 }
 
 void TRichEdit::SetSelText(std::string_view text) {
-  const int64_t breaks = CountLineBreaks(text);
-  if ((breaks > 0 || text.size() > static_cast<size_t>(kLongLine)) &&
-      !RoomForInsert(sel_.selectionStart(), sel_.selectionEnd(), breaks,
-                     static_cast<int64_t>(text.size())))
+  // Letters put in by a pass: no new line, nothing to measure.
+  if ((text.size() > static_cast<size_t>(kLongLine) || CountLineBreaks(text) > 0) &&
+      !RoomForInsert(sel_.selectionStart(), sel_.selectionEnd(), ShapeOf(text)))
     return;
   PrepareLineMode(sel_.selectionStart(), sel_.selectionEnd(), static_cast<int>(text.size()));
   const TSelectionMove move(*this);
@@ -392,7 +395,8 @@ void TRichEdit::SelectAll() {
 void TRichEdit::SetText(std::string_view text) {
   const QString qtText = ToQtText(text);
   extent_ = ExtentOf(ToQtFormat(defaultFormat_));
-  ReplaceDocument(defaultFormat_, ShapeOf(text),
+  const TTextShape shape = ShapeOf(text);
+  ReplaceDocument(defaultFormat_, shape, NeedsOwnLayout(shape, extent_),
                   [&] { EditCursor().insertText(qtText, ToQtFormat(defaultFormat_)); });
 }
 
@@ -401,18 +405,19 @@ void TRichEdit::SetRichText(const TRichText& text) {
   for (const TTextRun& run : text.Runs)
     runs.emplace_back(run.Text);
   extent_ = ExtentOf(text);
-  ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format, ShapeOf(runs),
-                  [&] { InsertRuns(text, std::nullopt); });
+  const TTextShape shape = ShapeOf(runs);
+  ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format, shape,
+                  NeedsOwnLayout(shape, extent_), [&] { InsertRuns(text, std::nullopt); });
 }
 
 void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, const TTextShape& shape,
-                                const std::function<void()>& insert) {
+                                bool ownLayout, const std::function<void()>& insert) {
   const TSelectionMove move(*this);
   // A new text gets a new buffer: removed text would keep its characters in the document
   // until the buffer fills up, a second big file taking the memory of two.
   pendingFormat_.reset();
   if (blockOpen_) CloseEditBlock();
-  UseOwnLayout(NeedsOwnLayout(shape, extent_));
+  UseOwnLayout(ownLayout);
   flushing_ = true;  // the program's own change, reported below
   document()->clear();
   // The widget's caret stays at the start, before a line break that goes again once the text

@@ -176,7 +176,7 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void ResumeLayout();
   void InsertRuns(const TRichText& text, const std::optional<QTextCharFormat>& format);
   // Empties the document, gives its first block the format and lets insert fill it.
-  void ReplaceDocument(const TCharFormat& firstFormat, const TTextShape& shape,
+  void ReplaceDocument(const TCharFormat& firstFormat, const TTextShape& shape, bool ownLayout,
                        const std::function<void()>& insert);
   // The document of Qt's layout, or of the pane's own; the other is emptied.
   void UseOwnLayout(bool own);
@@ -201,10 +201,14 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   TFontExtent ExtentOf(const QTextCharFormat& format) const;
   TFontExtent ExtentOf(const TRichText& text) const;
   void Widen(const TFontExtent& extent);
-  // Whether an edit replacing Qt positions [from, to) by characters holding `breaks` line
-  // breaks leaves a text the pane can show; if not, says so. The characters term only
-  // counts for lines long enough to break.
-  bool RoomForInsert(int from, int to, int64_t breaks, int64_t chars) const;
+  // Whether an edit replacing Qt positions [from, to) by a text of that shape leaves a text
+  // the pane can show; if not, says so. An edit that takes the text past
+  // Qt's layout moves it to the pane's own first. The characters term only counts for lines
+  // long enough to break.
+  bool RoomForInsert(int from, int to, const TTextShape& inserted);
+  // The text, its formats, the selection and the scroll go over to the pane's own layout.
+  void MoveToOwnLayout();
+  bool HasLongLineInDocument() const;
   // The layouts of long lines are kept between pictures.
   void KeepLongLineLayouts();
   // Before an edit replacing Qt positions [from, to) by inserted characters.
@@ -212,7 +216,7 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void OnLinesChanged(int from, int added);
   void OnUserContentsChange();
   void OnUserSelectionChange();
-  bool MayUserInsert(int length, int64_t breaks) const;
+  bool MayUserInsert(const TTextShape& inserted);
 
   // The pane is among the pending panes while either holds; CheckPending says so.
   void CheckPending() const;

@@ -38,13 +38,12 @@ void TRichEdit::PasteFromClipboard() {
   paste();
 }
 
-bool TRichEdit::MayUserInsert(int length, int64_t breaks) const {
+bool TRichEdit::MayUserInsert(const TTextShape& inserted) {
   if (isReadOnly()) return false;
-  if (maxLength_ > 0 && static_cast<int64_t>(TextLength()) - SelLength() + length > maxLength_)
-    return false;
+  if (maxLength_ > 0 && TextLength() - SelLength() + inserted.Chars > maxLength_) return false;
   const QTextCursor c = textCursor();
-  return (breaks == 0 && length <= kLongLine) ||
-         RoomForInsert(c.selectionStart(), c.selectionEnd(), breaks, length);
+  return (inserted.Lines == 1 && inserted.Chars <= kLongLine) ||
+         RoomForInsert(c.selectionStart(), c.selectionEnd(), inserted);
 }
 
 // Pasted and dropped text enters as our own runs: the document keeps only formatted text in
@@ -62,17 +61,17 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
   } else if (source->hasText()) {
     text.Runs.push_back({FromQtLine(source->text()), defaultFormat_});
   }
-  int length = 0;
-  int64_t breaks = 0;
-  for (const TTextRun& run : text.Runs) {
-    length += static_cast<int>(run.Text.size());
-    breaks += CountLineBreaks(run.Text);
-  }
   if (text.Runs.empty()) return;
+  std::vector<std::string_view> runs;
+  int length = 0;
+  for (const TTextRun& run : text.Runs) {
+    runs.emplace_back(run.Text);
+    length += static_cast<int>(run.Text.size());
+  }
   // Pasted fonts count for how tall the text may be laid out.
   const TFontExtent extent = extent_;
   if (rich) Widen(ExtentOf(text));
-  if (!MayUserInsert(length, breaks)) {
+  if (!MayUserInsert(ShapeOf(runs))) {
     extent_ = extent;
     return;
   }
@@ -112,13 +111,14 @@ void TRichEdit::keyPressEvent(QKeyEvent* e) {
       }
     }
     const QChar c = e->text()[0];
-    if ((c >= QChar(0x20) || c == QLatin1Char('\t')) && !isReadOnly() && !MayUserInsert(1, 0)) {
+    if ((c >= QChar(0x20) || c == QLatin1Char('\t')) && !isReadOnly() &&
+        !MayUserInsert({1, 1, false})) {
       e->accept();
       return;
     }
     const QTextCursor at = textCursor();
     if (c == QLatin1Char('\r') && !isReadOnly() &&
-        !RoomForInsert(at.selectionStart(), at.selectionEnd(), 1, 1)) {
+        !RoomForInsert(at.selectionStart(), at.selectionEnd(), {2, 1, false})) {
       e->accept();
       return;
     }

@@ -3,6 +3,7 @@
 // mode that keeps wrapped lines below Qt's limit.
 #include <QFontMetricsF>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <cmath>
@@ -74,9 +75,14 @@ TLineRoom TRichEdit::RoomFor(const TRichText& text) const {
   return RoomOf(ShapeOf(RunTexts(text)), ExtentOf(text));
 }
 
-// The text keeps its layout: Qt's, or the pane's own for a text too tall for Qt's.
+// A text without long lines goes over to the pane's own layout when the font takes it past
+// Qt's (SetFont).
 TLineRoom TRichEdit::RoomIn(const QFont& font) const {
-  return RoomOf(ShapeOfDocument(), ExtentOf(font));
+  TTextShape shape = ShapeOfDocument();
+  const TLineRoom room = RoomOf(shape, ExtentOf(font));
+  if (room.Fits() || tall_ || HasLongLineInDocument()) return room;
+  shape.LongLines = false;
+  return RoomOf(shape, ExtentOf(font));
 }
 
 TTextShape TRichEdit::ShapeOfDocument() const {
@@ -84,16 +90,48 @@ TTextShape TRichEdit::ShapeOfDocument() const {
   return {document()->blockCount(), document()->characterCount(), !tall_};
 }
 
-bool TRichEdit::RoomForInsert(int from, int to, int64_t breaks, int64_t chars) const {
+bool TRichEdit::RoomForInsert(int from, int to, const TTextShape& inserted) {
   const QTextDocument& doc = *document();
   const int64_t removed = doc.findBlock(to).blockNumber() - doc.findBlock(from).blockNumber();
   TTextShape shape = ShapeOfDocument();
-  shape.Lines += breaks - removed;
-  shape.Chars += chars;
+  shape.Lines += inserted.Lines - 1 - removed;
+  shape.Chars += inserted.Chars;
   const TLineRoom room = RoomOf(shape, extent_);
   if (room.Fits()) return true;
+  // A text without long lines, with an insertion of none, may go over to the pane's layout.
+  shape.LongLines = inserted.LongLines || (!tall_ && HasLongLineInDocument());
+  if (!tall_ && RoomOf(shape, extent_).Fits()) {
+    MoveToOwnLayout();
+    return true;
+  }
   ShowError(CannotInsertMessage(room));
   return false;
+}
+
+bool TRichEdit::HasLongLineInDocument() const {
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+    if (b.length() > kLongLine) return true;
+  return false;
+}
+
+void TRichEdit::MoveToOwnLayout() {
+  FlushEdits();
+  const int start = SelStart();
+  const int length = SelLength();
+  const bool backwards = sel_.position() < sel_.anchor();
+  const int x = horizontalScrollBar()->value();
+  const int y = verticalScrollBar()->value();
+  const bool modified = modified_;
+  const TRichText text = RichText();
+  extent_ = ExtentOf(text);
+  ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format, ShapeOf(RunTexts(text)),
+                  true, [&] { InsertRuns(text, std::nullopt); });
+  modified_ = modified;
+  SetSelStart(backwards ? start + length : start);
+  SetSelLength(backwards ? -length : length);
+  Flush(true);  // the widget's cursor is the user's again
+  horizontalScrollBar()->setValue(x);
+  verticalScrollBar()->setValue(y);
 }
 
 // --- the pane's own layout ------------------------------------------------------------------

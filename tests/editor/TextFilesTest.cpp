@@ -345,6 +345,7 @@ TEST_F(TextFilesTest, WordWrapAndAPlainFontAreNoEdits) {
 
 // A window shows a text only up to a height: a file that would pass it does not open, and a
 // font under which the text would pass it is not taken, each with a message; nothing changes.
+// Past Qt's own height the window lays the text out itself.
 TEST_F(TextFilesTest, ATextTallerThanTheWindowShowsIsRefused) {
   PutFile("a.txt", "текст");
   Open(Path("a.txt"));
@@ -369,22 +370,30 @@ TEST_F(TextFilesTest, ATextTallerThanTheWindowShowsIsRefused) {
   EXPECT_EQ(Caption(), Path("a.txt"));
   dialogs.Answer(TDialogAnswer::Pick(font));
   Menu().Font1->trigger();
-
-  // 40,000 lines fit the window's font, not one 50 times its size.
-  std::string many;
-  for (int i = 0; i < 40000; ++i)
-    many += "ещё\r\n";
-  PutFile("many.txt", many);
-  Open(Path("many.txt"));
-  ASSERT_EQ(Editor().LineCount(), 40000);
-  huge = font;
-  huge.setPointSizeF(font.pointSizeF() * 50);
+  // In the window's font it opens, and the huge font is not taken.
+  Open(Path("tall.txt"));
+  ASSERT_EQ(Caption(), Path("tall.txt"));
   dialogs.Answer(TDialogAnswer::Pick(huge));
   dialogs.Answer(TDialogAnswer::Press(mrOk));
   Menu().Font1->trigger();
   EXPECT_EQ(dialogs.Shown().back().Box.Text.rfind("Шрифт не изменён: строк в тексте ", 0), 0u)
       << dialogs.Shown().back().Box.Text;
   EXPECT_EQ(Editor().font().pointSizeF(), font.pointSizeF());
+
+  // 40,000 lines in a font 50 times the window's: the window lays them out itself.
+  std::string many;
+  for (int i = 0; i < 40000; ++i)
+    many += "ещё\r\n";
+  PutFile("many.txt", many);
+  Open(Path("many.txt"));
+  ASSERT_EQ(Editor().LineCount(), 40000);
+  QFont big = font;
+  big.setPointSizeF(font.pointSizeF() * 50);
+  dialogs.Answer(TDialogAnswer::Pick(big));
+  Menu().Font1->trigger();
+  EXPECT_EQ(Editor().font().pointSizeF(), big.pointSizeF());
+  EXPECT_EQ(Editor().LineCount(), 40000);
+  EXPECT_EQ(Editor().Line(39999), "ещё");
   EXPECT_FALSE(Main().IsModified());
 }
 

@@ -18,6 +18,7 @@
 #include "core/PaneLines.h"
 #include "platform/Cp1251.h"
 #include "platform/RichEdit.h"
+#include "platform/TallTextLayout.h"
 #include "tests/platform/ScriptedDialogsFixture.h"
 #include "tests/platform/Watchdog.h"
 
@@ -91,15 +92,29 @@ int LineHeightOf(const QFont& font) {
   return static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing()));
 }
 
-// Taller than Qt can lay out, a text is laid out line by line by the pane itself: it is shown
-// to its last line, and the caret, the mouse, the keys, typing and the font work on it.
+// Taller than Qt can lay out, a text is laid out line by line by the pane itself: opened,
+// pasted or put in by the program (as the word-form dialog's accepted forms), it is shown to
+// its last line, and the caret, the mouse, the keys, typing and the font work on it.
 TEST(BigText, ATextTallerThanQtCanLayOutIsShownAndEdited) {
+  using TPut = void (*)(TRichEdit&, const std::string&);
+  const TPut open = [](TRichEdit& p, const std::string& text) { p.SetText(text); };
+  const TPut paste = [](TRichEdit& p, const std::string& text) {
+    p.SetText("");
+    Paste(p, text);
+  };
+  const TPut insert = [](TRichEdit& p, const std::string& text) {
+    p.SetText("");
+    InsertPaneLine(p, 0, text.substr(0, text.size() - 2));
+  };
   struct Case {
+    const char* Way;
+    TPut Put;
     int Points;
     int64_t Lines;  // 0: just past Qt's height
   };
-  for (const Case c : {Case{72, 0}, Case{10, 2000000}}) {
-    SCOPED_TRACE(c.Points);
+  for (const Case c : {Case{"opened", open, 72, 0}, Case{"opened", open, 10, 2000000},
+                       Case{"pasted", paste, 10, 2000000}, Case{"inserted", insert, 10, 2000000}}) {
+    SCOPED_TRACE(std::string(c.Way) + " at " + std::to_string(c.Points));
     TRichEdit pane;
     pane.SetFont(QFont(QStringLiteral("Courier New"), c.Points));
     pane.SetWordWrap(false);
@@ -110,7 +125,7 @@ TEST(BigText, ATextTallerThanQtCanLayOutIsShownAndEdited) {
     ASSERT_GT(lines * height, kTallestLayout);
     const std::string line = "абв где";
     const TWatchdog guard(std::chrono::seconds(60), "a text taller than Qt can lay out");
-    pane.SetText(Lines(lines, line));
+    c.Put(pane, Lines(lines, line));
     pane.FlushEdits();
     ASSERT_EQ(pane.LineCount(), lines);
     ExpectLastLineShown(pane);
@@ -152,6 +167,38 @@ TEST(BigText, ATextTallerThanQtCanLayOutIsShownAndEdited) {
     pane.SetFont(QFont(QStringLiteral("Courier New"), c.Points - 2));
     ExpectLastLineShown(pane);
   }
+}
+
+// A paste that takes a text past Qt's height moves it to the pane's own layout whole: its
+// letters, their colours, the selection and the modified mark.
+TEST(BigText, APasteTakingTheTextPastQtsHeightKeepsWhatItHad) {
+  TRichEdit pane;
+  pane.SetFont(QFont(QStringLiteral("Courier New"), 72));
+  pane.SetWordWrap(false);
+  pane.resize(400, 300);
+  pane.show();
+  const int64_t lines = MostLinesOfHeight(LineHeightOf(pane.font())) - 300;
+  const TWatchdog guard(std::chrono::seconds(60), "a paste past Qt's height");
+  pane.SetText(Lines(lines, "абв где"));
+  pane.SetSelStart(pane.LineIndex(5) + 4);
+  pane.SetSelLength(3);
+  pane.SetSelColor(clRed);
+  pane.SetModified(false);
+  pane.SetSelStart(pane.LineIndex(7) + 1);
+  pane.SetSelLength(2);
+  pane.FlushEdits();
+  ASSERT_FALSE(qobject_cast<TTallTextLayout*>(pane.document()->documentLayout()));
+  Paste(pane, Lines(1000, "ж"));
+  pane.FlushEdits();
+  EXPECT_TRUE(qobject_cast<TTallTextLayout*>(pane.document()->documentLayout()));
+  EXPECT_EQ(pane.LineCount(), lines + 1000);
+  EXPECT_EQ(pane.Line(7), "аж");
+  EXPECT_EQ(pane.Line(1007), " где");
+  EXPECT_EQ(pane.CharFormatAt(pane.LineIndex(5) + 4).Color, clRed);
+  EXPECT_EQ(pane.CharFormatAt(pane.LineIndex(5) + 3).Color, clBlack);
+  EXPECT_EQ(pane.SelStart(), pane.LineIndex(1007));
+  EXPECT_TRUE(pane.Modified());
+  ExpectLastLineShown(pane);
 }
 
 // Past the pane's own layout nothing is taken: a text, a font, Enter, a paste or the
