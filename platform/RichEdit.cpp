@@ -245,7 +245,7 @@ void TRichEdit::SetFont(const QFont& font) {
   const TFontExtent extent = ExtentOf(f);
   if (!tall_ && NeedsOwnLayout({document()->blockCount(), document()->characterCount()}, extent) &&
       !HasLongLineInDocument())
-    MoveToOwnLayout();
+    MoveToLayout(true);
   // The whole text takes the font (or is given it at once, by the font command).
   extent_ = extent;
   if (tall_) tallLayout_->SetLineHeight(extent_.LineHeight);

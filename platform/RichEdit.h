@@ -203,11 +203,12 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void Widen(const TFontExtent& extent);
   // Whether an edit replacing Qt positions [from, to) by a text of that shape leaves a text
   // the pane can show; if not, says so. An edit that takes the text past
-  // Qt's layout moves it to the pane's own first. The characters term only counts for lines
-  // long enough to break.
+  // Qt's layout moves it to the pane's own first; a long line inserted into the pane's own
+  // moves it back to Qt's. The characters term only counts for lines long enough to break.
   bool RoomForInsert(int from, int to, const TTextShape& inserted);
-  // The text, its formats, the selection and the scroll go over to the pane's own layout.
-  void MoveToOwnLayout();
+  // The text, its formats, the selection and the scroll go over to the pane's own layout, or
+  // back to Qt's.
+  void MoveToLayout(bool own);
   bool HasLongLineInDocument() const;
   // The layouts of long lines are kept between pictures.
   void KeepLongLineLayouts();

@@ -96,12 +96,19 @@ bool TRichEdit::RoomForInsert(int from, int to, const TTextShape& inserted) {
   TTextShape shape = ShapeOfDocument();
   shape.Lines += inserted.Lines - 1 - removed;
   shape.Chars += inserted.Chars;
+  // The pane's own layout draws a line whole, unbroken: a long line takes the text back to
+  // Qt's layout, and is refused while the text is too tall for it.
+  const bool longLineInOwn = tall_ && inserted.LongLines;
+  if (longLineInOwn) shape.LongLines = true;
   const TLineRoom room = RoomOf(shape, extent_);
-  if (room.Fits()) return true;
+  if (room.Fits()) {
+    if (longLineInOwn) MoveToLayout(false);
+    return true;
+  }
   // A text without long lines, with an insertion of none, may go over to the pane's layout.
   shape.LongLines = inserted.LongLines || (!tall_ && HasLongLineInDocument());
   if (!tall_ && RoomOf(shape, extent_).Fits()) {
-    MoveToOwnLayout();
+    MoveToLayout(true);
     return true;
   }
   ShowError(CannotInsertMessage(room));
@@ -114,7 +121,7 @@ bool TRichEdit::HasLongLineInDocument() const {
   return false;
 }
 
-void TRichEdit::MoveToOwnLayout() {
+void TRichEdit::MoveToLayout(bool own) {
   FlushEdits();
   const int start = SelStart();
   const int length = SelLength();
@@ -125,7 +132,7 @@ void TRichEdit::MoveToOwnLayout() {
   const TRichText text = RichText();
   extent_ = ExtentOf(text);
   ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format, ShapeOf(RunTexts(text)),
-                  true, [&] { InsertRuns(text, std::nullopt); });
+                  own, [&] { InsertRuns(text, std::nullopt); });
   modified_ = modified;
   SetSelStart(backwards ? start + length : start);
   SetSelLength(backwards ? -length : length);

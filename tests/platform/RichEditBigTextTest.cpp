@@ -247,6 +247,54 @@ TEST(BigText, NothingPastThePanesOwnLayoutIsTaken) {
   EXPECT_EQ(dialogs.AnswersLeft(), 0);
 }
 
+// The pane's own layout draws a line whole, with no break: a long line pasted or put in by the
+// program is refused while the text is taller than Qt's layout holds (its end could not be
+// scrolled to), and takes the text back to Qt's layout once it is no longer.
+TEST(BigText, ALongLineIsNotPutIntoThePanesOwnLayout) {
+  TTestDialogs dialogs;
+  TRichEdit pane;
+  pane.SetFont(QFont(QStringLiteral("Courier New"), 72));
+  pane.SetWordWrap(false);
+  pane.resize(400, 300);
+  pane.show();
+  const int64_t lines = MostLinesOfHeight(LineHeightOf(pane.font())) + 1000;
+  const std::string line = "абв где";
+  const TWatchdog guard(std::chrono::seconds(60), "a long line in the pane's own layout");
+  pane.SetText(Lines(lines, line));
+  pane.FlushEdits();
+  ASSERT_TRUE(qobject_cast<TTallTextLayout*>(pane.document()->documentLayout()));
+  std::string longLine;
+  while (longLine.size() <= 600000)
+    longLine += "абвгд жзий ";
+  const std::string text = pane.Text();
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  pane.SetSelStart(pane.LineIndex(5) + 3);
+  Paste(pane, longLine);
+  InsertPaneLine(pane, 7, longLine);
+  pane.FlushEdits();
+  EXPECT_TRUE(pane.Text() == text);  // no diff of a text this size
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  for (const TShownDialog& shown : dialogs.Shown())
+    EXPECT_EQ(shown.Box.Text.rfind("Текст не вставлен: строк в окне стало бы ", 0), 0u)
+        << shown.Box.Text;
+
+  // Lines deleted: Qt's layout holds the text with the long line.
+  pane.SetSelStart(pane.LineIndex(2000));
+  pane.SetSelLength(pane.TextLength());
+  pane.SetSelText("");
+  pane.SetSelStart(pane.LineIndex(5) + 3);
+  Paste(pane, longLine);
+  pane.FlushEdits();
+  EXPECT_FALSE(qobject_cast<TTallTextLayout*>(pane.document()->documentLayout()));
+  EXPECT_EQ(pane.Line(5), "абв" + longLine + " где");
+  EXPECT_EQ(pane.Line(4), line);
+  QTest::keyClick(&pane, Qt::Key_End);
+  EXPECT_EQ(pane.SelStart(), pane.LineIndex(6) - 2);
+  EXPECT_TRUE(pane.viewport()->rect().contains(pane.cursorRect().center()));
+  EXPECT_EQ(dialogs.Shown().size(), 2u);
+}
+
 // A text whose wrapped lines would be laid out taller than Qt can go breaks its lines only
 // when very long, opened in a narrow pane or in a wide one that is then narrowed.
 TEST(BigText, WrappedLinesThatWouldPassQtsHeightAreNotWrapped) {
