@@ -45,10 +45,10 @@ class TShapeCounter {
 
 }  // namespace
 
-TTextShape ShapeOf(const std::vector<std::string_view>& runs) {
+TTextShape ShapeOf(const TRichText& text) {
   TShapeCounter counter;
-  for (std::string_view run : runs)
-    counter.Add(run);
+  for (const TTextRun& run : text.Runs)
+    counter.Add(run.Text);
   return counter.Shape();
 }
 

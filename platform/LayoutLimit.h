@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/RichText.h"
+
 namespace zuv {
 
 // Room is left for the document's margins and for rounding of the lines' heights.
@@ -44,8 +46,8 @@ struct TTextShape {
 };
 // Of a Windows-1251 text whose lines end in CR LF, LF or CR.
 TTextShape ShapeOf(std::string_view text);
-// Of a text in runs: a line may run on through several.
-TTextShape ShapeOf(const std::vector<std::string_view>& runs);
+// Of a formatted text: a line may run on through several runs.
+TTextShape ShapeOf(const TRichText& text);
 
 // The lines a text is laid out into (at most) and the most a pane shows at its fonts.
 struct TLineRoom {

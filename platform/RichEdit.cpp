@@ -15,8 +15,6 @@
 
 namespace zuv {
 
-namespace {}  // namespace
-
 TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent), qtDocument_(new QTextDocument(this)) {
   // The pane owns its documents (see UseOwnLayout).
   qtDocument_->setDefaultFont(document()->defaultFont());
@@ -401,13 +399,15 @@ void TRichEdit::SetText(std::string_view text) {
 }
 
 void TRichEdit::SetRichText(const TRichText& text) {
-  std::vector<std::string_view> runs;
-  for (const TTextRun& run : text.Runs)
-    runs.emplace_back(run.Text);
+  PutRichText(text, std::nullopt);
+}
+
+void TRichEdit::PutRichText(const TRichText& text, std::optional<bool> ownLayout) {
   extent_ = ExtentOf(text);
-  const TTextShape shape = ShapeOf(runs);
+  const TTextShape shape = ShapeOf(text);
   ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format, shape,
-                  NeedsOwnLayout(shape, extent_), [&] { InsertRuns(text, std::nullopt); });
+                  ownLayout.value_or(NeedsOwnLayout(shape, extent_)),
+                  [&] { InsertRuns(text, std::nullopt); });
 }
 
 void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, const TTextShape& shape,

@@ -176,6 +176,8 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void ResumeLayout();
   void InsertRuns(const TRichText& text, const std::optional<QTextCharFormat>& format);
   // Empties the document, gives its first block the format and lets insert fill it.
+  // A new text in runs, in the pane's own layout, Qt's, or the one its height needs.
+  void PutRichText(const TRichText& text, std::optional<bool> ownLayout);
   void ReplaceDocument(const TCharFormat& firstFormat, const TTextShape& shape, bool ownLayout,
                        const std::function<void()>& insert);
   // The document of Qt's layout, or of the pane's own; the other is emptied.

@@ -62,20 +62,15 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
     text.Runs.push_back({FromQtLine(source->text()), defaultFormat_});
   }
   if (text.Runs.empty()) return;
-  std::vector<std::string_view> runs;
-  int length = 0;
-  for (const TTextRun& run : text.Runs) {
-    runs.emplace_back(run.Text);
-    length += static_cast<int>(run.Text.size());
-  }
+  const TTextShape shape = ShapeOf(text);
   // Pasted fonts count for how tall the text may be laid out.
   const TFontExtent extent = extent_;
   if (rich) Widen(ExtentOf(text));
-  if (!MayUserInsert(ShapeOf(runs))) {
+  if (!MayUserInsert(shape)) {
     extent_ = extent;
     return;
   }
-  PrepareLineMode(sel_.selectionStart(), sel_.selectionEnd(), length);
+  PrepareLineMode(sel_.selectionStart(), sel_.selectionEnd(), static_cast<int>(shape.Chars));
   const QTextCharFormat format =
       sel_.hasSelection() ? *QtFormatAt(sel_.selectionStart()) : InsertionFormat();
   {

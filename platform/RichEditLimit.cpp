@@ -7,7 +7,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <cmath>
-#include <map>
+#include <set>
 #include <tuple>
 
 #include "core/LineBreaks.h"
@@ -17,19 +17,6 @@
 #include "platform/WindowRoutines.h"
 
 namespace zuv {
-
-namespace {
-
-// The runs' texts, for their shape.
-std::vector<std::string_view> RunTexts(const TRichText& text) {
-  std::vector<std::string_view> runs;
-  runs.reserve(text.Runs.size());
-  for (const TTextRun& run : text.Runs)
-    runs.emplace_back(run.Text);
-  return runs;
-}
-
-}  // namespace
 
 TRichEdit::TFontExtent TRichEdit::ExtentOf(const QFont& font) {
   // Qt lays a document's lines out with their leading: a line's height is the line spacing.
@@ -45,10 +32,10 @@ TRichEdit::TFontExtent TRichEdit::ExtentOf(const QTextCharFormat& format) const 
 TRichEdit::TFontExtent TRichEdit::ExtentOf(const TRichText& text) const {
   TFontExtent extent = ExtentOf(ToQtFormat(defaultFormat_));
   // A formatted text has few fonts in many runs.
-  std::map<std::tuple<std::string, int, bool, bool>, bool> seen;
+  std::set<std::tuple<std::string, int, bool, bool>> seen;
   for (const TTextRun& run : text.Runs) {
     const TCharFormat& f = run.Format;
-    if (!seen.emplace(std::make_tuple(f.Name, f.Size, f.Bold, f.Italic), true).second) continue;
+    if (!seen.emplace(f.Name, f.Size, f.Bold, f.Italic).second) continue;
     const TFontExtent e = ExtentOf(ToQtFormat(f));
     extent.LineHeight = std::max(extent.LineHeight, e.LineHeight);
     extent.CharWidth = std::max(extent.CharWidth, e.CharWidth);
@@ -72,7 +59,7 @@ TLineRoom TRichEdit::RoomFor(std::string_view text) const {
 }
 
 TLineRoom TRichEdit::RoomFor(const TRichText& text) const {
-  return RoomOf(ShapeOf(RunTexts(text)), ExtentOf(text));
+  return RoomOf(ShapeOf(text), ExtentOf(text));
 }
 
 // A text without long lines goes over to the pane's own layout when the font takes it past
@@ -129,10 +116,7 @@ void TRichEdit::MoveToLayout(bool own) {
   const int x = horizontalScrollBar()->value();
   const int y = verticalScrollBar()->value();
   const bool modified = modified_;
-  const TRichText text = RichText();
-  extent_ = ExtentOf(text);
-  ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format, ShapeOf(RunTexts(text)),
-                  own, [&] { InsertRuns(text, std::nullopt); });
+  PutRichText(RichText(), own);
   modified_ = modified;
   SetSelStart(backwards ? start + length : start);
   SetSelLength(backwards ? -length : length);
