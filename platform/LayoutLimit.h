@@ -1,9 +1,9 @@
-// How tall a text Qt can lay out. Measured on Qt 6.4: the background layout of a document
-// taller than about INT_MAX / 100 pixels (21.4 million: 1.4 million lines of a 10-point font)
-// stalls after its first screen, so that the caret and the scroll range never reach the end
-// and showing the end hangs; past 2^25 pixels (the range of its 26.6 fixed point) the layout
-// never finishes at all. The pane therefore takes no text it would lay out taller than
-// kTallestLayout.
+// How tall a text Qt can lay out. Qt 6.4 lays a document without a page height out as one page
+// INT_MAX / 256 pixels tall (8.4 million: some 560,000 lines of a 10-point font), and a line
+// it lays out across that page's bottom it tries to move to the next page for good: the
+// program hangs. Whether a layout step reaches such a line depends on where Qt's background
+// layout resumes, so a taller text may open and hang later, when the user has long been
+// working on it. The pane therefore lets Qt lay out no text taller than kTallestLayout.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,7 @@
 namespace zuv {
 
 // Room is left for the document's margins and for rounding of the lines' heights.
-constexpr int64_t kTallestLayout = 2147483647 / 100 - (int64_t{1} << 16);
+constexpr int64_t kTallestLayout = 2147483647 / 256 - (int64_t{1} << 16);
 // A taller text is laid out by the pane's own layout (platform/TallTextLayout.h), one line per
 // block, up to the widget's scroll range: its offsets are ints.
 constexpr int64_t kTallestOwnLayout = 2147483647 - (int64_t{1} << 20);

@@ -246,7 +246,7 @@ void TRichEdit::SetFont(const QFont& font) {
     MoveToLayout(true);
   // The whole text takes the font (or is given it at once, by the font command).
   extent_ = extent;
-  if (tall_) tallLayout_->SetLineHeight(extent_.LineHeight);
+  if (tall_) tallLayout_->SetLineHeight(extent_.LineHeight());
   if (wordWrap_) SetLineMode(true);
   setFont(f);
   document()->setDefaultFont(f);

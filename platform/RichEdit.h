@@ -190,10 +190,17 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void SetLineMode(bool longLines);  // for the text the pane holds
   // Word wrap of a text of these many lines and characters stays below Qt's height.
   bool WrapFits(int64_t lines, int64_t chars) const;
-  // The height of a line and the widest character of the fonts the text may hold.
+  // How tall a line of the fonts the text may hold is laid out, and their widest character.
+  // Qt lays a line out as tall as the highest ascent, the deepest descent and the biggest
+  // leading of its fonts together (a negative leading counts none): with fonts mixed in a
+  // line, more than any one font's line spacing.
   struct TFontExtent {
-    int LineHeight = 0;
+    double Ascent = 0;
+    double Descent = 0;
+    double Leading = 0;
     int CharWidth = 0;
+    int LineHeight() const;
+    void Widen(const TFontExtent& other);
   };
   static TFontExtent ExtentOf(const QFont& font);
   static TLineRoom RoomOf(const TTextShape& shape, const TFontExtent& extent);

@@ -162,11 +162,9 @@ void TRichEdit::Flush(bool force) {
   CheckPending();
 }
 
-// Qt lays the change of an edit block out at once as the block closes, and a change that
-// reaches past 2^23 pixels down the text (some 560,000 lines of a 10-point font) it never
-// finishes: its page without a height ends there. A big change is laid out as a text just
-// opened instead, from the top in the background and the visible part first, which has no
-// such end.
+// Qt lays the change of an edit block out at once as the block closes: a big paste or a new
+// text would hold the window until all of it is laid out. A big change is laid out as a text
+// just opened instead, from the top in the background and the visible part first.
 void TRichEdit::CloseEditBlock() {
   blockOpen_ = false;
   if (bulk_ && !layoutStopped_ && editedChars_ > kBulkLayoutChars) StopLayout();

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -19,10 +20,20 @@
 namespace zuv {
 
 TRichEdit::TFontExtent TRichEdit::ExtentOf(const QFont& font) {
-  // Qt lays a document's lines out with their leading: a line's height is the line spacing.
   const QFontMetricsF metrics(font);
-  return {static_cast<int>(std::ceil(metrics.lineSpacing())),
+  return {metrics.ascent(), metrics.descent(), std::max(metrics.leading(), 0.0),
           static_cast<int>(std::ceil(metrics.maxWidth()))};
+}
+
+int TRichEdit::TFontExtent::LineHeight() const {
+  return static_cast<int>(std::ceil(Ascent + Descent + Leading));
+}
+
+void TRichEdit::TFontExtent::Widen(const TFontExtent& other) {
+  Ascent = std::max(Ascent, other.Ascent);
+  Descent = std::max(Descent, other.Descent);
+  Leading = std::max(Leading, other.Leading);
+  CharWidth = std::max(CharWidth, other.CharWidth);
 }
 
 TRichEdit::TFontExtent TRichEdit::ExtentOf(const QTextCharFormat& format) const {
@@ -35,10 +46,8 @@ TRichEdit::TFontExtent TRichEdit::ExtentOf(const TRichText& text) const {
   std::set<std::tuple<std::string, int, bool, bool>> seen;
   for (const TTextRun& run : text.Runs) {
     const TCharFormat& f = run.Format;
-    if (!seen.emplace(f.Name, f.Size, f.Bold, f.Italic).second) continue;
-    const TFontExtent e = ExtentOf(ToQtFormat(f));
-    extent.LineHeight = std::max(extent.LineHeight, e.LineHeight);
-    extent.CharWidth = std::max(extent.CharWidth, e.CharWidth);
+    if (seen.emplace(f.Name, f.Size, f.Bold, f.Italic).second)
+      extent.Widen(ExtentOf(ToQtFormat(f)));
   }
   return extent;
 }
@@ -47,11 +56,11 @@ TRichEdit::TFontExtent TRichEdit::ExtentOf(const TRichText& text) const {
 TLineRoom TRichEdit::RoomOf(const TTextShape& shape, const TFontExtent& extent) {
   return {
       LaidOutLinesBound(shape.Lines, shape.Chars, extent.CharWidth, kWidestLine),
-      MostLinesOfHeight(extent.LineHeight, shape.LongLines ? kTallestLayout : kTallestOwnLayout)};
+      MostLinesOfHeight(extent.LineHeight(), shape.LongLines ? kTallestLayout : kTallestOwnLayout)};
 }
 
 bool TRichEdit::NeedsOwnLayout(const TTextShape& shape, const TFontExtent& extent) {
-  return RoomOf(shape, extent).Lines > MostLinesOfHeight(extent.LineHeight);
+  return RoomOf(shape, extent).Lines > MostLinesOfHeight(extent.LineHeight());
 }
 
 TLineRoom TRichEdit::RoomFor(std::string_view text) const {
@@ -150,12 +159,12 @@ void TRichEdit::UseOwnLayout(bool own) {
   if (own && !tallDocument_) {
     tallDocument_ = new QTextDocument(this);
     SetUpDocument(tallDocument_);
-    tallLayout_ = new TTallTextLayout(tallDocument_, extent_.LineHeight);
+    tallLayout_ = new TTallTextLayout(tallDocument_, extent_.LineHeight());
     tallDocument_->setDocumentLayout(tallLayout_);
   }
   QTextDocument* doc = own ? tallDocument_ : qtDocument_;
   doc->setDefaultFont(old->defaultFont());
-  if (own) tallLayout_->SetLineHeight(extent_.LineHeight);
+  if (own) tallLayout_->SetLineHeight(extent_.LineHeight());
   tall_ = own;
   flushing_ = true;  // the widget's cursor moves to the new document: no move of the user's
   setDocument(doc);
@@ -166,15 +175,14 @@ void TRichEdit::UseOwnLayout(bool own) {
 }
 
 void TRichEdit::Widen(const TFontExtent& extent) {
-  extent_.LineHeight = std::max(extent_.LineHeight, extent.LineHeight);
-  extent_.CharWidth = std::max(extent_.CharWidth, extent.CharWidth);
-  if (tall_) tallLayout_->SetLineHeight(extent_.LineHeight);
+  extent_.Widen(extent);
+  if (tall_) tallLayout_->SetLineHeight(extent_.LineHeight());
 }
 
 bool TRichEdit::WrapFits(int64_t lines, int64_t chars) const {
   const int width = viewport()->width() - 2 * static_cast<int>(document()->documentMargin());
   return LaidOutLinesBound(lines, chars, extent_.CharWidth, width) <=
-         MostLinesOfHeight(extent_.LineHeight);
+         MostLinesOfHeight(extent_.LineHeight());
 }
 
 void TRichEdit::SetLineMode(bool longLines, int64_t lines, int64_t chars) {

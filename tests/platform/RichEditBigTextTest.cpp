@@ -1,10 +1,10 @@
-// Texts taller than Qt's layout of a changed stretch can reach (2^23 pixels): opened, pasted
-// or put in line by line, they are laid out, and their last line can be shown. Texts that
-// would be laid out taller than Qt's layout can reach at all (2^25 pixels) are not taken.
+// Big texts: whatever their height, they are laid out to their end, by Qt or, past the height
+// Qt can lay out, by the pane itself; past the pane's own they are not taken.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMimeData>
@@ -322,6 +322,71 @@ TEST(BigText, WrappedLinesThatWouldPassQtsHeightAreNotWrapped) {
     EXPECT_TRUE(pane.WordWrap());
   }
   EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// Left to itself, Qt lays a text out in the background, in steps that grow to 200,000
+// characters; one that took a line across 2^23 pixels never ended. Every text, in Qt's
+// layout up to its height and in the pane's own past it, is laid out to its end while only
+// the events go on: plain lines, and lines of two fonts, which Qt lays out taller than
+// either font's line spacing.
+TEST(BigText, TheBackgroundLayoutOfATextEnds) {
+  const QFont courier(QStringLiteral("Courier New"), 10);
+  const QFont times(QStringLiteral("Times New Roman"), 10);
+  const int height = LineHeightOf(courier);
+  const auto plain = [](const char* line, int64_t lines) {
+    return [=](TRichEdit& pane) { pane.SetText(Lines(lines, line)); };
+  };
+  // Just below Qt's height for lines of either font alone.
+  const int64_t qtMost = MostLinesOfHeight(std::max(height, LineHeightOf(times))) - 1000;
+  const auto mixed = [&](TRichEdit& pane) {
+    TCharFormat first;
+    first.Name = "Courier New";
+    TCharFormat second;
+    second.Name = "Times New Roman";
+    TRichText text;
+    for (int64_t i = 0; i < qtMost; ++i) {
+      text.Runs.push_back({"абв", first});
+      text.Runs.push_back({" где\r\n", second});
+    }
+    pane.SetRichText(text);
+  };
+  const struct {
+    const char* What;
+    int64_t Lines;
+    std::function<void(TRichEdit&)> Put;
+    bool OwnLayout;
+  } cases[] = {{"600,000 short lines", 600000, plain("ель", 600000), true},
+               {"1,000,000 lines", 1000000, plain("абв где", 1000000), true},
+               {"the most lines Qt lays out", qtMost, plain("абв где", qtMost), false},
+               {"lines of two fonts", qtMost, mixed, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    TRichEdit pane;
+    pane.SetFont(courier);
+    pane.resize(900, 700);
+    pane.show();
+    c.Put(pane);
+    ASSERT_EQ(pane.LineCount(), c.Lines);
+    EXPECT_EQ(qobject_cast<TTallTextLayout*>(pane.document()->documentLayout()) != nullptr,
+              c.OwnLayout);
+    const TWatchdog guard(std::chrono::seconds(90),
+                          std::string("the background layout of ") + c.What);
+    const QScrollBar& v = *pane.verticalScrollBar();
+    QElapsedTimer waited;
+    waited.start();
+    // The pane's own layout places every line at once; Qt's lays them out in order.
+    const auto laidOut = [&pane] {
+      return qobject_cast<TTallTextLayout*>(pane.document()->documentLayout()) ||
+             pane.document()->lastBlock().layout()->lineCount() > 0;
+    };
+    const auto shownWhole = [&] {
+      return laidOut() && v.maximum() + pane.viewport()->height() >= c.Lines * height;
+    };
+    while (!shownWhole() && waited.elapsed() < 60000)
+      QApplication::processEvents(QEventLoop::AllEvents, 100);
+    EXPECT_GE(v.maximum() + pane.viewport()->height(), c.Lines * height);
+    QApplication::processEvents();
+  }
 }
 
 }  // namespace

@@ -195,6 +195,8 @@ TEST_F(ShownPane, ALineTooWideForQtStillScrollsAndWraps) {
   EXPECT_TRUE(pane.viewport()->rect().contains(pane.cursorRect().center()));
   EXPECT_EQ(pane.textCursor().selectedText(), QString::fromUtf16(u"слово"));
 
+  // Wide enough for the wrapped line to stay below Qt's height.
+  pane.resize(1000, 300);
   pane.SetWordWrap(true);
   pane.document()->documentLayout()->documentSize();
   EXPECT_EQ(pane.horizontalScrollBar()->maximum(), 0);
