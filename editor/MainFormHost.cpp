@@ -56,7 +56,9 @@ void TMainForm::RestoreStatus() {
 }
 
 void TMainForm::SetEditorCaret(int pos) {
-  SetRichEditCaret(*Editor, pos);
+  if (pos < 0) return;
+  Editor->SetSelStart(pos);
+  Editor->ScrollCaretWhenLaidOut();
 }
 
 void TMainForm::SetStatusText(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "platform/RichEdit.h"
 
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
@@ -29,6 +30,8 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent), qtDocument_(new QText
   sel_ = QTextCursor(document());
   flushTimer_.setSingleShot(true);
   connect(&flushTimer_, &QTimer::timeout, this, [this] { FlushEdits(); });
+  for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+    connect(bar, &QScrollBar::actionTriggered, this, [this] { DropScrollWhenLaidOut(); });
   connect(this, &QTextEdit::cursorPositionChanged, this, [this] { OnUserSelectionChange(); });
   connect(this, &QTextEdit::selectionChanged, this, [this] { OnUserSelectionChange(); });
 }
@@ -416,6 +419,9 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, const TTextShape
   // A new text gets a new buffer: removed text would keep its characters in the document
   // until the buffer fills up, a second big file taking the memory of two.
   pendingFormat_.reset();
+  // A scroll asked for in the old text has nothing to do with the new one.
+  scrollTargets_.clear();
+  scrollWhenLaidOut_ = false;
   if (blockOpen_) CloseEditBlock();
   UseOwnLayout(ownLayout);
   flushing_ = true;  // the program's own change, reported below

@@ -62,6 +62,11 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   // Line breaks may be CR LF, LF or CR, as a text file has them.
   void SetText(std::string_view text) override;
   void ScrollCaret() override;
+  // As ScrollCaret, for a text just opened: while Qt lays it out in the background, the
+  // scroll waits until the caret's line is laid out, and the first screen shows the top of
+  // the text at once instead of waiting for Qt to lay out everything before the caret. Input
+  // at the caret brings the scroll at once; the user's own scrolling drops it.
+  void ScrollCaretWhenLaidOut();
   void FlushEdits() override;
   // A run of the program's own edits that nobody watches (a pass with fast scrolling). Once
   // the grouped edits have changed lines of many characters (Qt would lay every changed line
@@ -256,6 +261,8 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   int64_t insertedBreaks_ = 0;
   int lastEditedBlock_ = -1;
   std::vector<int> scrollTargets_;  // Qt positions ScrollCaret asked for, at most the last two
+  bool scrollWhenLaidOut_ = false;  // the scroll waits for the background layout
+  void DropScrollWhenLaidOut();
   std::optional<QTextCharFormat> caretFormat_;  // format set at an empty selection
   // A format change of the selection not yet in the document, for Qt positions [From, To).
   struct TPendingFormat {

@@ -62,11 +62,23 @@ TRichEdit::~TRichEdit() {
 // The scroll happens when the edits are flushed: first to the caret of the next to last call,
 // then to the last, so that a question's word shows with the lines below it.
 void TRichEdit::ScrollCaret() {
+  scrollWhenLaidOut_ = false;
   bulk_ = false;
   if (layoutStopped_) ResumeLayout();
   if (scrollTargets_.size() == 2) scrollTargets_.erase(scrollTargets_.begin());
   scrollTargets_.push_back(sel_.position());
   MarkPending();
+}
+
+void TRichEdit::ScrollCaretWhenLaidOut() {
+  ScrollCaret();
+  scrollWhenLaidOut_ = true;  // if the text is laid out in the background (see Flush)
+}
+
+void TRichEdit::DropScrollWhenLaidOut() {
+  if (!scrollWhenLaidOut_) return;
+  scrollWhenLaidOut_ = false;
+  scrollTargets_.clear();
 }
 
 // --- events ---------------------------------------------------------------------------------
@@ -79,6 +91,10 @@ bool TRichEdit::event(QEvent* e) {
 bool TRichEdit::viewportEvent(QEvent* e) {
   // Nothing is painted from the layout of a document with an open edit block.
   if (IsUserInput(e->type())) {
+    // The user acts on what is shown: the text is not to move away from under the mouse.
+    if (e->type() == QEvent::Wheel || e->type() == QEvent::MouseButtonPress ||
+        e->type() == QEvent::MouseButtonDblClick)
+      DropScrollWhenLaidOut();
     Flush(ActsAtTheCaret(e->type()));
   } else if (e->type() == QEvent::Paint) {
     FlushEdits();
@@ -145,11 +161,13 @@ void TRichEdit::Flush(bool force) {
   flushing_ = true;
   ApplyPendingFormat();
   if (blockOpen_) CloseEditBlock();
-  if (selectionPending_ && (force || !scrollTargets_.empty() || SelectionLaidOut())) {
+  const bool scrollNow = !scrollTargets_.empty() && !(scrollWhenLaidOut_ && catchingUp_);
+  if (selectionPending_ && (force || scrollNow || SelectionLaidOut())) {
     if (layoutStopped_) ResumeLayout();
     ShowSelection();
     selectionPending_ = false;
     catchingUp_ = false;
+    scrollWhenLaidOut_ = false;
   }
   flushing_ = false;
   if (!selectionPending_) {

@@ -2,10 +2,14 @@
 // question, failures that change nothing, the unsaved-edits question, the recent list,
 // dropped files and the display commands.
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QUrl>
 #include <cstdio>
 
@@ -309,6 +313,31 @@ TEST_F(TextFilesTest, AListedFileKeepsItsPlaceAndReopensAtItsCaret) {
   EXPECT_EQ(Editor().SelStart(), 7);
   EXPECT_EQ(Main().Recent->RecentCount(), 2);
   EXPECT_EQ(Main().Recent->FindRecentFile(Path("A.TXT")), 1);
+}
+
+// A big file reopened at a caret deep in it is drawn at once, from its top, while Qt lays it
+// out in the background; the view goes to the caret once its line is laid out.
+TEST_F(TextFilesTest, AFileReopenedAtACaretDeepInIsDrawnAtOnce) {
+  std::string text;
+  for (int i = 0; i < 300000; ++i)
+    text += "абв где\r\n";
+  PutFile("big.txt", text);
+  PutFile("b.txt", "вторая");
+  Open(Path("big.txt"));
+  const int caret = Editor().LineIndex(Editor().LineCount() - 1);
+  Main().SetEditorCaret(caret);
+  Open(Path("b.txt"));
+  Open(Path("big.txt"));
+  QApplication::processEvents();
+  EXPECT_EQ(Editor().SelStart(), caret);
+  EXPECT_EQ(Editor().document()->lastBlock().layout()->lineCount(), 0);
+  QElapsedTimer waited;
+  waited.start();
+  const int line = Editor().LineFromChar(caret);
+  while (Editor().textCursor().blockNumber() != line && waited.elapsed() < 30000)
+    QApplication::processEvents(QEventLoop::AllEvents, 100);
+  EXPECT_EQ(Editor().textCursor().blockNumber(), line);
+  EXPECT_TRUE(Editor().viewport()->rect().contains(Editor().cursorRect().center()));
 }
 
 TEST_F(TextFilesTest, OnlyTheFirstDroppedFileOpens) {

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QWheelEvent>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -386,6 +387,65 @@ TEST(BigText, TheBackgroundLayoutOfATextEnds) {
       QApplication::processEvents(QEventLoop::AllEvents, 100);
     EXPECT_GE(v.maximum() + pane.viewport()->height(), c.Lines * height);
     QApplication::processEvents();
+  }
+}
+
+// A caret deep in a text just opened: the first picture shows the top of the text at once,
+// and the view goes to the caret once Qt's background layout has reached its line. A key
+// takes it there at once; the wheel or a click keeps the view where the user is.
+TEST(BigText, ACaretDeepInANewTextIsScrolledToOnceItsLineIsLaidOut) {
+  const std::string line = "абв где";
+  const std::string text = Lines(300000, line);
+  using TAct = void (*)(TRichEdit&);
+  const struct {
+    const char* What;
+    TAct Act;
+    bool AtCaret;  // the view ends at the caret
+  } cases[] = {
+      {"left alone", [](TRichEdit&) {}, true},
+      {"a key", [](TRichEdit& p) { QTest::keyClick(&p, Qt::Key_Right); }, true},
+      {"the wheel",
+       [](TRichEdit& p) {
+         QWheelEvent wheel(QPointF(10, 10), p.viewport()->mapToGlobal(QPointF(10, 10)), {},
+                           QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+         QApplication::sendEvent(p.viewport(), &wheel);
+       },
+       false},
+      {"a click",
+       [](TRichEdit& p) {
+         QTest::mouseClick(p.viewport(), Qt::LeftButton, {}, {5, 5});
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    TRichEdit pane;
+    pane.SetFont(QFont(QStringLiteral("Courier New"), 10));
+    pane.resize(400, 300);
+    pane.show();
+    const TWatchdog guard(std::chrono::seconds(60),
+                          std::string("a caret deep in a new text, ") + c.What);
+    pane.SetText(text);
+    const int last = pane.LineCount() - 1;
+    pane.SetSelStart(pane.LineIndex(last));
+    pane.ScrollCaretWhenLaidOut();
+    pane.FlushEdits();
+    QApplication::processEvents();
+    // Shown without laying out the text down to the caret.
+    EXPECT_EQ(pane.document()->lastBlock().layout()->lineCount(), 0);
+    EXPECT_EQ(pane.verticalScrollBar()->value(), 0);
+    c.Act(pane);
+    QElapsedTimer waited;
+    waited.start();
+    while (pane.document()->lastBlock().layout()->lineCount() == 0 && waited.elapsed() < 30000)
+      QApplication::processEvents(QEventLoop::AllEvents, 100);
+    for (int i = 0; i < 5; ++i) {  // the pane looks for the caret's line every 50 ms
+      QTest::qWait(60);
+    }
+    const bool atCaret = pane.viewport()->rect().contains(pane.cursorRect().center()) &&
+                         pane.textCursor().blockNumber() == last;
+    EXPECT_EQ(atCaret, c.AtCaret);
+    if (!c.AtCaret) EXPECT_LT(pane.verticalScrollBar()->value(), 1000);
   }
 }
 
