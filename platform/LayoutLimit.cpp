@@ -5,9 +5,11 @@
 
 namespace zuv {
 
-int64_t LaidOutLinesBound(int64_t lines, int64_t chars, int charWidth, int width) {
+int64_t LaidOutLinesBound(const TTextShape& shape, int charWidth, int tabWidth, int width) {
   const int64_t w = std::max(width, 1);
-  return lines + (2 * chars * std::max(charWidth, 1) + w - 1) / w;
+  const int64_t c = std::max(charWidth, 1);
+  const int64_t pixels = shape.Chars * c + shape.Tabs * std::max<int64_t>(tabWidth - c, 0);
+  return shape.Lines + (2 * pixels + w - 1) / w;
 }
 
 int64_t MostLinesOfHeight(int lineHeight, int64_t tallest) {
@@ -30,6 +32,7 @@ class TShapeCounter {
         ++shape_.Lines;
         line_ = 0;
       } else {
+        shape_.Tabs += c == '\t';
         shape_.LongLines = shape_.LongLines || ++line_ > kLongLine;
       }
       ++shape_.Chars;

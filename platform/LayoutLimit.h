@@ -15,7 +15,9 @@
 
 namespace zuv {
 
-// Room is left for the document's margins and for rounding of the lines' heights.
+// Room is left below the page's bottom for the document's margins, and so that Qt, which
+// rounds the page of the place a step resumes at to 1/64 of a page, never counts a place of
+// the text on the next page.
 constexpr int64_t kTallestLayout = 2147483647 / 256 - (int64_t{1} << 16);
 // A taller text is laid out by the pane's own layout (platform/TallTextLayout.h), one line per
 // block, up to the widget's scroll range: its offsets are ints.
@@ -28,22 +30,26 @@ constexpr int kLongLine = 100000;
 // longer be scrolled to or shown, and a line this wide is drawn in reasonable time.
 constexpr int kWidestLine = 1 << 21;
 
-// At most how many lines a text of `lines` hard lines and `chars` characters is laid out
-// into when its lines break at `width` pixels and no character is wider than `charWidth`.
-// Every line broken by width holds more than half of it together with the next (a word that
-// does not fit starts the next line), so a hard line of n pixels takes at most 1 + 2n/width.
-int64_t LaidOutLinesBound(int64_t lines, int64_t chars, int charWidth, int width);
-
 // The most lines of that height that fit in that height of layout.
 int64_t MostLinesOfHeight(int lineHeight, int64_t tallest = kTallestLayout);
 
 // What the layout of a text depends on: its lines (a text without a break has one), its
-// characters (a line break counts one) and whether a line is long.
+// characters (a line break counts one), whether a line is long, and its tabs (among the
+// characters).
 struct TTextShape {
   int64_t Lines = 1;
   int64_t Chars = 0;
   bool LongLines = false;
+  int64_t Tabs = 0;
 };
+
+// At most how many lines a text of that shape is laid out into when its lines break at
+// `width` pixels, no character is wider than `charWidth` and no tab than `tabWidth` (a tab
+// reaches to the next tab stop). Every line broken by width holds more than half of it
+// together with the next (a word that does not fit starts the next line), so a hard line of n
+// pixels takes at most 1 + 2n/width.
+int64_t LaidOutLinesBound(const TTextShape& shape, int charWidth, int tabWidth, int width);
+
 // Of a Windows-1251 text whose lines end in CR LF, LF or CR.
 TTextShape ShapeOf(std::string_view text);
 // Of a formatted text: a line may run on through several runs.

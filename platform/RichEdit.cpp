@@ -31,7 +31,7 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent), qtDocument_(new QText
   flushTimer_.setSingleShot(true);
   connect(&flushTimer_, &QTimer::timeout, this, [this] { FlushEdits(); });
   for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
-    connect(bar, &QScrollBar::actionTriggered, this, [this] { DropScrollWhenLaidOut(); });
+    connect(bar, &QScrollBar::actionTriggered, this, [this] { DropScrollWhenLaidOut(false); });
   connect(this, &QTextEdit::cursorPositionChanged, this, [this] { OnUserSelectionChange(); });
   connect(this, &QTextEdit::selectionChanged, this, [this] { OnUserSelectionChange(); });
 }
@@ -244,9 +244,9 @@ void TRichEdit::SetFont(const QFont& font) {
   QFont f = font;
   f.setStyleStrategy(QFont::PreferNoShaping);
   const TFontExtent extent = ExtentOf(f);
-  if (!tall_ && NeedsOwnLayout({document()->blockCount(), document()->characterCount()}, extent) &&
-      !HasLongLineInDocument())
-    MoveToLayout(true);
+  TTextShape shape = ShapeOfDocument();
+  shape.LongLines = false;
+  if (!tall_ && NeedsOwnLayout(shape, extent) && !HasLongLineInDocument()) MoveToLayout(true);
   // The whole text takes the font (or is given it at once, by the font command).
   extent_ = extent;
   if (tall_) tallLayout_->SetLineHeight(extent_.LineHeight());
@@ -283,11 +283,13 @@ void TRichEdit::KeepLongLineLayouts() {
 // mode first. A few block look-ups: nothing for ordinary typing.
 void TRichEdit::PrepareLineMode(int from, int to, int inserted) {
   if (wordWrap_) {
-    // Every inserted character may be a line break.
-    if (lineWrapMode() == WidgetWidth &&
-        !WrapFits(document()->blockCount() + inserted, document()->characterCount() + inserted))
-      SetLineMode(true, document()->blockCount() + inserted,
-                  document()->characterCount() + inserted);
+    // Every inserted character may be a line break, or a tab.
+    TTextShape shape = ShapeOfDocument();
+    shape.Lines += inserted;
+    shape.Chars += inserted;
+    shape.Tabs += inserted;
+    shape.LongLines = true;
+    if (lineWrapMode() == WidgetWidth && !WrapFits(shape)) SetLineMode(shape);
     return;
   }
   if (lineWrapMode() == FixedPixelWidth) return;
@@ -359,6 +361,7 @@ void TRichEdit::SetSelText(std::string_view text) {
       !RoomForInsert(sel_.selectionStart(), sel_.selectionEnd(), ShapeOf(text)))
     return;
   PrepareLineMode(sel_.selectionStart(), sel_.selectionEnd(), static_cast<int>(text.size()));
+  tabs_ += std::count(text.begin(), text.end(), '\t');
   const TSelectionMove move(*this);
   // A format waiting for exactly these characters goes in with the new text.
   if (pendingFormat_ &&
@@ -433,7 +436,8 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, const TTextShape
   setTextCursor(QTextCursor(document()));
   flushing_ = false;
   // The line mode is set on the empty document, before the text is laid out.
-  SetLineMode(shape.LongLines, shape.Lines, shape.Chars);
+  tabs_ = shape.Tabs;
+  SetLineMode(shape);
   QTextCursor& c = EditCursor();
   c.setPosition(0);
   c.setBlockCharFormat(ToQtFormat(firstFormat));

@@ -63,9 +63,10 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void SetText(std::string_view text) override;
   void ScrollCaret() override;
   // As ScrollCaret, for a text just opened: while Qt lays it out in the background, the
-  // scroll waits until the caret's line is laid out, and the first screen shows the top of
-  // the text at once instead of waiting for Qt to lay out everything before the caret. Input
-  // at the caret brings the scroll at once; the user's own scrolling drops it.
+  // scroll to a caret deep in it waits until the caret's line is laid out, and the first
+  // screen shows the top of the text at once instead of waiting for Qt to lay out everything
+  // before the caret. A key brings the scroll at once; the user's own scrolling drops it, and
+  // a click drops it with the caret.
   void ScrollCaretWhenLaidOut();
   void FlushEdits() override;
   // A run of the program's own edits that nobody watches (a pass with fast scrolling). Once
@@ -189,21 +190,22 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void UseOwnLayout(bool own);
   void SetUpDocument(QTextDocument* doc);
   // Word wrap, or none; without it a text with long lines breaks them at a width Qt can
-  // still lay out, and so does a text of these many lines and characters whose wrapped lines
-  // might pass Qt's height.
-  void SetLineMode(bool longLines, int64_t lines, int64_t chars);
+  // still lay out, and so does a text of that shape whose wrapped lines might pass Qt's
+  // height.
+  void SetLineMode(const TTextShape& shape);
   void SetLineMode(bool longLines);  // for the text the pane holds
-  // Word wrap of a text of these many lines and characters stays below Qt's height.
-  bool WrapFits(int64_t lines, int64_t chars) const;
-  // How tall a line of the fonts the text may hold is laid out, and their widest character.
-  // Qt lays a line out as tall as the highest ascent, the deepest descent and the biggest
-  // leading of its fonts together (a negative leading counts none): with fonts mixed in a
-  // line, more than any one font's line spacing.
+  // Word wrap of a text of that shape stays below Qt's height.
+  bool WrapFits(const TTextShape& shape) const;
+  // How tall a line of the fonts the text may hold is laid out, and their widest character
+  // and tab. Qt lays a line out as tall as the highest ascent, the deepest descent and the
+  // biggest leading of its fonts together (a negative leading counts none): with fonts mixed
+  // in a line, or a letter a font lacks drawn in another, more than the font's line spacing.
   struct TFontExtent {
     double Ascent = 0;
     double Descent = 0;
     double Leading = 0;
     int CharWidth = 0;
+    int TabWidth = 0;
     int LineHeight() const;
     void Widen(const TFontExtent& other);
   };
@@ -212,6 +214,8 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   // A text Qt's layout cannot hold.
   static bool NeedsOwnLayout(const TTextShape& shape, const TFontExtent& extent);
   TTextShape ShapeOfDocument() const;
+  // Tabs put into the text since it was replaced whole: at least those it holds.
+  int64_t tabs_ = 0;
   TFontExtent ExtentOf(const QTextCharFormat& format) const;
   TFontExtent ExtentOf(const TRichText& text) const;
   void Widen(const TFontExtent& extent);
@@ -262,7 +266,7 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   int lastEditedBlock_ = -1;
   std::vector<int> scrollTargets_;  // Qt positions ScrollCaret asked for, at most the last two
   bool scrollWhenLaidOut_ = false;  // the scroll waits for the background layout
-  void DropScrollWhenLaidOut();
+  void DropScrollWhenLaidOut(bool takeShownCaret);
   std::optional<QTextCharFormat> caretFormat_;  // format set at an empty selection
   // A format change of the selection not yet in the document, for Qt positions [From, To).
   struct TPendingFormat {

@@ -25,6 +25,9 @@ constexpr int kBulkLayoutChars = 100000;
 constexpr int kBulkLayoutBreaks = 1000;
 // How often a caret waiting for the background layout looks whether its line is laid out.
 constexpr int kCatchUpInterval = 50;
+// A caret no deeper in a new text than this is scrolled to at once: Qt lays the text out down
+// to it in a fraction of a second, and the view need not jump after the first picture.
+constexpr int kScrollWaitChars = 1000000;
 
 // Panes that hold an open edit block or a selection not yet shown.
 std::set<TRichEdit*>& PendingPanes() {
@@ -72,13 +75,21 @@ void TRichEdit::ScrollCaret() {
 
 void TRichEdit::ScrollCaretWhenLaidOut() {
   ScrollCaret();
-  scrollWhenLaidOut_ = true;  // if the text is laid out in the background (see Flush)
+  // If the text is laid out in the background (see Flush).
+  scrollWhenLaidOut_ = sel_.position() > kScrollWaitChars;
 }
 
-void TRichEdit::DropScrollWhenLaidOut() {
+void TRichEdit::DropScrollWhenLaidOut(bool takeShownCaret) {
   if (!scrollWhenLaidOut_) return;
   scrollWhenLaidOut_ = false;
   scrollTargets_.clear();
+  // A click puts the caret where the user sees it: the one waiting deep in the text goes, and
+  // nothing is laid out down to it.
+  if (takeShownCaret && selectionPending_) {
+    const TSelectionMove move(*this);
+    sel_ = textCursor();
+    caretFormat_.reset();
+  }
 }
 
 // --- events ---------------------------------------------------------------------------------
@@ -92,9 +103,9 @@ bool TRichEdit::viewportEvent(QEvent* e) {
   // Nothing is painted from the layout of a document with an open edit block.
   if (IsUserInput(e->type())) {
     // The user acts on what is shown: the text is not to move away from under the mouse.
-    if (e->type() == QEvent::Wheel || e->type() == QEvent::MouseButtonPress ||
-        e->type() == QEvent::MouseButtonDblClick)
-      DropScrollWhenLaidOut();
+    if (e->type() == QEvent::Wheel) DropScrollWhenLaidOut(false);
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+      DropScrollWhenLaidOut(true);
     Flush(ActsAtTheCaret(e->type()));
   } else if (e->type() == QEvent::Paint) {
     FlushEdits();
@@ -247,6 +258,7 @@ void TRichEdit::ShowSelection() {
 
 void TRichEdit::BeginBulkEdits() {
   bulk_ = true;
+  DropScrollWhenLaidOut(false);  // the run's own selection is shown when it ends
 }
 
 void TRichEdit::EndBulkEdits() {

@@ -71,6 +71,7 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
     return;
   }
   PrepareLineMode(sel_.selectionStart(), sel_.selectionEnd(), static_cast<int>(shape.Chars));
+  tabs_ += shape.Tabs;
   const QTextCharFormat format =
       sel_.hasSelection() ? *QtFormatAt(sel_.selectionStart()) : InsertionFormat();
   {
@@ -121,6 +122,7 @@ void TRichEdit::keyPressEvent(QKeyEvent* e) {
   if (!isReadOnly()) {
     const QTextCursor c = textCursor();
     PrepareLineMode(c.selectionStart(), c.selectionEnd(), static_cast<int>(e->text().size()));
+    tabs_ += e->text().count(QLatin1Char('\t'));
   }
   // Shift+Enter would put a line separator inside the block: make it a real line break.
   if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&

@@ -2,16 +2,21 @@
 // a font or an insertion, the pane's own layout for a text too tall for Qt's, and the line
 // mode that keeps wrapped lines below Qt's limit.
 #include <QFontMetricsF>
+#include <QHash>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <tuple>
 
 #include "core/LineBreaks.h"
+#include "platform/Cp1251.h"
 #include "platform/QtFormat.h"
 #include "platform/RichEdit.h"
 #include "platform/TallTextLayout.h"
@@ -19,10 +24,49 @@
 
 namespace zuv {
 
+namespace {
+
+// A tab, then every character a text of the pane can hold, on one line.
+const QString& EveryCharacter() {
+  static const QString all = [] {
+    QString s(QLatin1Char('\t'));
+    for (int byte = 0x20; byte <= 0xFF; ++byte)
+      if (byte != 0x7F) s += QChar(Cp1251ToUnicode(static_cast<unsigned char>(byte)));
+    return s;
+  }();
+  return all;
+}
+
+int Ceil(double x) {
+  return static_cast<int>(std::ceil(x));
+}
+
+}  // namespace
+
+// Measured as Qt lays the characters out: a letter the font lacks is drawn in a fallback font,
+// and its line takes that font's ascent, descent and leading, and its width. A tab at the
+// start of a line reaches to the first tab stop, as far as any reaches.
 TRichEdit::TFontExtent TRichEdit::ExtentOf(const QFont& font) {
+  static QHash<QString, TFontExtent> measured;
+  const auto known = measured.constFind(font.key());
+  if (known != measured.constEnd()) return *known;
   const QFontMetricsF metrics(font);
-  return {metrics.ascent(), metrics.descent(), std::max(metrics.leading(), 0.0),
-          static_cast<int>(std::ceil(metrics.maxWidth()))};
+  QTextLayout layout(EveryCharacter(), font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLeadingIncluded(true);
+  layout.endLayout();
+  TFontExtent extent{std::max(metrics.ascent(), line.ascent()),
+                     std::max(metrics.descent(), line.descent()),
+                     std::max({metrics.leading(), line.leading(), 0.0}), Ceil(metrics.maxWidth()),
+                     Ceil(line.cursorToX(1) - line.cursorToX(0))};
+  for (int i = 1; i < EveryCharacter().size(); ++i)
+    extent.CharWidth = std::max(extent.CharWidth, Ceil(line.cursorToX(i + 1) - line.cursorToX(i)));
+  measured.insert(font.key(), extent);
+  return extent;
 }
 
 int TRichEdit::TFontExtent::LineHeight() const {
@@ -34,6 +78,7 @@ void TRichEdit::TFontExtent::Widen(const TFontExtent& other) {
   Descent = std::max(Descent, other.Descent);
   Leading = std::max(Leading, other.Leading);
   CharWidth = std::max(CharWidth, other.CharWidth);
+  TabWidth = std::max(TabWidth, other.TabWidth);
 }
 
 TRichEdit::TFontExtent TRichEdit::ExtentOf(const QTextCharFormat& format) const {
@@ -55,7 +100,7 @@ TRichEdit::TFontExtent TRichEdit::ExtentOf(const TRichText& text) const {
 // A text without long lines may take the pane's own layout once Qt's cannot hold it.
 TLineRoom TRichEdit::RoomOf(const TTextShape& shape, const TFontExtent& extent) {
   return {
-      LaidOutLinesBound(shape.Lines, shape.Chars, extent.CharWidth, kWidestLine),
+      LaidOutLinesBound(shape, extent.CharWidth, extent.TabWidth, kWidestLine),
       MostLinesOfHeight(extent.LineHeight(), shape.LongLines ? kTallestLayout : kTallestOwnLayout)};
 }
 
@@ -83,7 +128,7 @@ TLineRoom TRichEdit::RoomIn(const QFont& font) const {
 
 TTextShape TRichEdit::ShapeOfDocument() const {
   // Qt's layout holds only what fits it; the pane's own, no long line.
-  return {document()->blockCount(), document()->characterCount(), !tall_};
+  return {document()->blockCount(), document()->characterCount(), !tall_, tabs_};
 }
 
 bool TRichEdit::RoomForInsert(int from, int to, const TTextShape& inserted) {
@@ -179,26 +224,32 @@ void TRichEdit::Widen(const TFontExtent& extent) {
   if (tall_) tallLayout_->SetLineHeight(extent_.LineHeight());
 }
 
-bool TRichEdit::WrapFits(int64_t lines, int64_t chars) const {
-  const int width = viewport()->width() - 2 * static_cast<int>(document()->documentMargin());
-  return LaidOutLinesBound(lines, chars, extent_.CharWidth, width) <=
+bool TRichEdit::WrapFits(const TTextShape& shape) const {
+  // A vertical scroll bar still to come narrows the lines.
+  const int bar = verticalScrollBar()->isVisible()
+                      ? 0
+                      : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const int width = viewport()->width() - bar - 2 * static_cast<int>(document()->documentMargin());
+  return LaidOutLinesBound(shape, extent_.CharWidth, extent_.TabWidth, width) <=
          MostLinesOfHeight(extent_.LineHeight());
 }
 
-void TRichEdit::SetLineMode(bool longLines, int64_t lines, int64_t chars) {
+void TRichEdit::SetLineMode(const TTextShape& shape) {
   // The pane's own layout has no wrap and no long lines.
-  const bool wrap = wordWrap_ && !tall_ && WrapFits(lines, chars);
-  const LineWrapMode mode = wrap                     ? WidgetWidth
-                            : tall_                  ? NoWrap
-                            : longLines || wordWrap_ ? FixedPixelWidth
-                                                     : NoWrap;
+  const bool wrap = wordWrap_ && !tall_ && WrapFits(shape);
+  const LineWrapMode mode = wrap                           ? WidgetWidth
+                            : tall_                        ? NoWrap
+                            : shape.LongLines || wordWrap_ ? FixedPixelWidth
+                                                           : NoWrap;
   if (mode == lineWrapMode()) return;
   if (blockOpen_) FlushEdits();  // Qt lays the document out again: the grouped edits go in first
   setLineWrapMode(mode);
 }
 
 void TRichEdit::SetLineMode(bool longLines) {
-  SetLineMode(longLines, document()->blockCount(), document()->characterCount());
+  TTextShape shape = ShapeOfDocument();
+  shape.LongLines = longLines;
+  SetLineMode(shape);
 }
 
 // A narrower pane wraps into more lines: the mode is decided before Qt lays them out.

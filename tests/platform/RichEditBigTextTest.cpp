@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMimeData>
@@ -328,17 +329,20 @@ TEST(BigText, WrappedLinesThatWouldPassQtsHeightAreNotWrapped) {
 // Left to itself, Qt lays a text out in the background, in steps that grow to 200,000
 // characters; one that took a line across 2^23 pixels never ended. Every text, in Qt's
 // layout up to its height and in the pane's own past it, is laid out to its end while only
-// the events go on: plain lines, and lines of two fonts, which Qt lays out taller than
-// either font's line spacing.
+// the events go on: plain lines; lines that Qt lays out taller than the font's line spacing,
+// of two fonts or of letters the font lacks, drawn in another; and lines of tabs, which reach
+// to their tab stops, wrapped in a narrow pane.
 TEST(BigText, TheBackgroundLayoutOfATextEnds) {
   const QFont courier(QStringLiteral("Courier New"), 10);
   const QFont times(QStringLiteral("Times New Roman"), 10);
-  const int height = LineHeightOf(courier);
-  const auto plain = [](const char* line, int64_t lines) {
+  const QFont noCyrillic(QStringLiteral("DejaVu Math TeX Gyre"), 10);
+  ASSERT_EQ(QFontInfo(noCyrillic).family(), noCyrillic.family());
+  const auto plain = [](const std::string& line, int64_t lines) {
     return [=](TRichEdit& pane) { pane.SetText(Lines(lines, line)); };
   };
   // Just below Qt's height for lines of either font alone.
-  const int64_t qtMost = MostLinesOfHeight(std::max(height, LineHeightOf(times))) - 1000;
+  const int64_t qtMost =
+      MostLinesOfHeight(std::max(LineHeightOf(courier), LineHeightOf(times))) - 1000;
   const auto mixed = [&](TRichEdit& pane) {
     TCharFormat first;
     first.Name = "Courier New";
@@ -351,20 +355,30 @@ TEST(BigText, TheBackgroundLayoutOfATextEnds) {
     }
     pane.SetRichText(text);
   };
+  const int64_t noCyrillicMost = MostLinesOfHeight(LineHeightOf(noCyrillic)) - 20000;
   const struct {
     const char* What;
+    QFont Font;
+    int Width;
     int64_t Lines;
     std::function<void(TRichEdit&)> Put;
+    int Jump;  // a line shown at once, or -1
     bool OwnLayout;
-  } cases[] = {{"600,000 short lines", 600000, plain("ель", 600000), true},
-               {"1,000,000 lines", 1000000, plain("абв где", 1000000), true},
-               {"the most lines Qt lays out", qtMost, plain("абв где", qtMost), false},
-               {"lines of two fonts", qtMost, mixed, true}};
+  } cases[] = {
+      {"600,000 short lines", courier, 900, 600000, plain("ель", 600000), -1, true},
+      {"1,000,000 lines", courier, 900, 1000000, plain("абв где", 1000000), -1, true},
+      {"the most lines Qt lays out", courier, 900, qtMost, plain("абв где", qtMost), -1, false},
+      {"lines of two fonts", courier, 900, qtMost, mixed, -1, true},
+      {"letters the font lacks", noCyrillic, 900, noCyrillicMost, plain("абв где", noCyrillicMost),
+       450000, true},
+      {"lines of tabs", courier, 300, 250000, plain(std::string(10, '\t') + "ж", 250000), -1,
+       false},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
     TRichEdit pane;
-    pane.SetFont(courier);
-    pane.resize(900, 700);
+    pane.SetFont(c.Font);
+    pane.resize(c.Width, 700);
     pane.show();
     c.Put(pane);
     ASSERT_EQ(pane.LineCount(), c.Lines);
@@ -372,6 +386,12 @@ TEST(BigText, TheBackgroundLayoutOfATextEnds) {
               c.OwnLayout);
     const TWatchdog guard(std::chrono::seconds(90),
                           std::string("the background layout of ") + c.What);
+    if (c.Jump >= 0) {
+      pane.SetSelStart(pane.LineIndex(c.Jump));
+      pane.ScrollCaret();
+      pane.FlushEdits();
+    }
+    const int height = LineHeightOf(c.Font);
     const QScrollBar& v = *pane.verticalScrollBar();
     QElapsedTimer waited;
     waited.start();
@@ -397,25 +417,25 @@ TEST(BigText, ACaretDeepInANewTextIsScrolledToOnceItsLineIsLaidOut) {
   const std::string line = "абв где";
   const std::string text = Lines(300000, line);
   using TAct = void (*)(TRichEdit&);
+  const TAct clicked = [](TRichEdit& p) {
+    QTest::mouseClick(p.viewport(), Qt::LeftButton, {}, {5, 5});
+  };
   const struct {
     const char* What;
     TAct Act;
+    bool AtOnce;   // the view is at the caret as the act is done
     bool AtCaret;  // the view ends at the caret
   } cases[] = {
-      {"left alone", [](TRichEdit&) {}, true},
-      {"a key", [](TRichEdit& p) { QTest::keyClick(&p, Qt::Key_Right); }, true},
+      {"left alone", [](TRichEdit&) {}, false, true},
+      {"a key", [](TRichEdit& p) { QTest::keyClick(&p, Qt::Key_Right); }, true, true},
       {"the wheel",
        [](TRichEdit& p) {
          QWheelEvent wheel(QPointF(10, 10), p.viewport()->mapToGlobal(QPointF(10, 10)), {},
                            QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
          QApplication::sendEvent(p.viewport(), &wheel);
        },
-       false},
-      {"a click",
-       [](TRichEdit& p) {
-         QTest::mouseClick(p.viewport(), Qt::LeftButton, {}, {5, 5});
-       },
-       false},
+       false, false},
+      {"a click", clicked, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -434,18 +454,24 @@ TEST(BigText, ACaretDeepInANewTextIsScrolledToOnceItsLineIsLaidOut) {
     // Shown without laying out the text down to the caret.
     EXPECT_EQ(pane.document()->lastBlock().layout()->lineCount(), 0);
     EXPECT_EQ(pane.verticalScrollBar()->value(), 0);
+    const auto atCaret = [&] {
+      return pane.viewport()->rect().contains(pane.cursorRect().center()) &&
+             pane.textCursor().blockNumber() == last;
+    };
     c.Act(pane);
+    EXPECT_EQ(atCaret(), c.AtOnce);
+    // Nothing waits for the layout but a key.
+    if (!c.AtOnce) EXPECT_EQ(pane.document()->lastBlock().layout()->lineCount(), 0);
     QElapsedTimer waited;
     waited.start();
     while (pane.document()->lastBlock().layout()->lineCount() == 0 && waited.elapsed() < 30000)
       QApplication::processEvents(QEventLoop::AllEvents, 100);
-    for (int i = 0; i < 5; ++i) {  // the pane looks for the caret's line every 50 ms
+    for (int i = 0; i < 5; ++i)  // the pane looks for the caret's line every 50 ms
       QTest::qWait(60);
-    }
-    const bool atCaret = pane.viewport()->rect().contains(pane.cursorRect().center()) &&
-                         pane.textCursor().blockNumber() == last;
-    EXPECT_EQ(atCaret, c.AtCaret);
+    EXPECT_EQ(atCaret(), c.AtCaret);
     if (!c.AtCaret) EXPECT_LT(pane.verticalScrollBar()->value(), 1000);
+    // A click takes the caret where it is; nothing else moves it.
+    EXPECT_EQ(pane.LineFromChar(pane.SelStart()), c.Act == clicked ? 0 : last);
   }
 }
 
