@@ -70,7 +70,7 @@ TRichEdit::TFontExtent TRichEdit::ExtentOf(const QFont& font) {
 }
 
 int TRichEdit::TFontExtent::LineHeight() const {
-  return static_cast<int>(std::ceil(Ascent + Descent + Leading));
+  return Ceil(Ascent + Descent + Leading);
 }
 
 void TRichEdit::TFontExtent::Widen(const TFontExtent& other) {
@@ -137,6 +137,7 @@ bool TRichEdit::RoomForInsert(int from, int to, const TTextShape& inserted) {
   TTextShape shape = ShapeOfDocument();
   shape.Lines += inserted.Lines - 1 - removed;
   shape.Chars += inserted.Chars;
+  shape.Tabs += inserted.Tabs;
   // The pane's own layout draws a line whole, unbroken: a long line takes the text back to
   // Qt's layout, and is refused while the text is too tall for it.
   const bool longLineInOwn = tall_ && inserted.LongLines;
