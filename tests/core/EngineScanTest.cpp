@@ -155,7 +155,7 @@ TEST_F(CombiLogWriting, NothingIsWrittenWhileItIsOff) {
 // reader for good), ends the pass at the first line, without waiting.
 TEST_F(CombiLogWriting, AnUnwritableLogEndsThePassCleanly) {
   CombiLog = true;
-  const TWatchdog watchdog(std::chrono::seconds(30), "a pass logging to a special file");
+  const TWatchdog watchdog(kHangLimit, "a pass logging to a special file");
   const TSpecialFile fifo(TSpecialKind::Fifo, folder.PathOf("fifo.log"));
   const TSpecialFile device(TSpecialKind::Device, folder.PathOf("device.log"));
   ASSERT_TRUE(fifo.Made() && device.Made());

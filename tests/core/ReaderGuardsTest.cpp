@@ -85,7 +85,7 @@ TEST(ReaderGuards, RegularFilesReadWholeEvenWithoutASize) {
 // The logs: a missing one is made, a regular one grows, and anything else is refused at
 // once with nothing written.
 TEST(ReaderGuards, AppendsGoOnlyToRegularFiles) {
-  const TWatchdog watchdog(std::chrono::seconds(30), "appending to a special file");
+  const TWatchdog watchdog(kHangLimit, "appending to a special file");
   TTempDicFolder folder;
   const TSpecialFile fifo(TSpecialKind::Fifo, folder.PathOf("fifo.log"));
   const TSpecialFile device(TSpecialKind::Device, folder.PathOf("device.log"));

@@ -167,7 +167,7 @@ TEST_F(DicEditWordsTest, CaseCommandsRewriteTheLineAndLogChanges) {
 // a device that would keep nothing): the command names the file and why, and changes
 // nothing.
 TEST_F(DicEditWordsTest, AnUnwritableLogStopsTheChange) {
-  const TWatchdog watchdog(std::chrono::seconds(60), "a change logged to a special file");
+  const TWatchdog watchdog(kHangLimit, "a change logged to a special file");
   Form().InsertLog1->setChecked(true);
   const std::string log = Path("insert.log");
   const std::optional<TSpecialKind> kinds[] = {std::nullopt, TSpecialKind::Fifo,

@@ -19,6 +19,7 @@
 #include "editor/WindowSettings.h"
 #include "tests/core/SpecialFiles.h"
 #include "tests/editor/WindowFixture.h"
+#include "tests/platform/Watchdog.h"
 
 namespace zuv {
 namespace {
@@ -334,7 +335,7 @@ TEST_F(TextFilesTest, AFileReopenedAtACaretDeepInIsDrawnAtOnce) {
   QElapsedTimer waited;
   waited.start();
   const int line = Editor().LineFromChar(caret);
-  while (Editor().textCursor().blockNumber() != line && waited.elapsed() < 30000)
+  while (Editor().textCursor().blockNumber() != line && waited.elapsed() < kHangLimitMs)
     QApplication::processEvents(QEventLoop::AllEvents, 100);
   EXPECT_EQ(Editor().textCursor().blockNumber(), line);
   EXPECT_TRUE(Editor().viewport()->rect().contains(Editor().cursorRect().center()));

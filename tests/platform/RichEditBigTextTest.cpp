@@ -77,7 +77,7 @@ TEST(BigText, ATextTallerThanQtsChangedStretchIsLaidOutToItsEnd) {
     std::string text;
     for (int i = 0; i < lines; ++i)
       text += "абв где\r\n";
-    const TWatchdog guard(std::chrono::seconds(60), std::string("the layout of a text ") + way.Way);
+    const TWatchdog guard(kHangLimit, std::string("the layout of a text ") + way.Way);
     way.Put(pane, text);
     pane.FlushEdits();
     ASSERT_EQ(pane.LineCount(), lines);
@@ -126,7 +126,7 @@ TEST(BigText, ATextTallerThanQtCanLayOutIsShownAndEdited) {
     const int64_t lines = c.Lines ? c.Lines : MostLinesOfHeight(height) + 1000;
     ASSERT_GT(lines * height, kTallestLayout);
     const std::string line = "абв где";
-    const TWatchdog guard(std::chrono::seconds(60), "a text taller than Qt can lay out");
+    const TWatchdog guard(kHangLimit, "a text taller than Qt can lay out");
     c.Put(pane, Lines(lines, line));
     pane.FlushEdits();
     ASSERT_EQ(pane.LineCount(), lines);
@@ -180,7 +180,7 @@ TEST(BigText, APasteTakingTheTextPastQtsHeightKeepsWhatItHad) {
   pane.resize(400, 300);
   pane.show();
   const int64_t lines = MostLinesOfHeight(LineHeightOf(pane.font())) - 300;
-  const TWatchdog guard(std::chrono::seconds(60), "a paste past Qt's height");
+  const TWatchdog guard(kHangLimit, "a paste past Qt's height");
   pane.SetText(Lines(lines, "абв где"));
   pane.SetSelStart(pane.LineIndex(5) + 4);
   pane.SetSelLength(3);
@@ -221,7 +221,7 @@ TEST(BigText, NothingPastThePanesOwnLayoutIsTaken) {
   while (pane.RoomFor(Lines(lines + 1, line)).Fits())
     ++lines;
   EXPECT_FALSE(pane.RoomFor(Lines(lines + 1, line)).Fits());
-  const TWatchdog guard(std::chrono::seconds(60), "the tallest text");
+  const TWatchdog guard(kHangLimit, "the tallest text");
   pane.SetText(Lines(lines, line));
   pane.SetSelStart(pane.TextLength());
   pane.ScrollCaret();
@@ -261,7 +261,7 @@ TEST(BigText, ALongLineIsNotPutIntoThePanesOwnLayout) {
   pane.show();
   const int64_t lines = MostLinesOfHeight(LineHeightOf(pane.font())) + 1000;
   const std::string line = "абв где";
-  const TWatchdog guard(std::chrono::seconds(60), "a long line in the pane's own layout");
+  const TWatchdog guard(kHangLimit, "a long line in the pane's own layout");
   pane.SetText(Lines(lines, line));
   pane.FlushEdits();
   ASSERT_TRUE(qobject_cast<TTallTextLayout*>(pane.document()->documentLayout()));
@@ -313,7 +313,7 @@ TEST(BigText, WrappedLinesThatWouldPassQtsHeightAreNotWrapped) {
     const std::string line = "абв где абв где абв где";
     const std::string text = Lines(MostLinesOfHeight(LineHeightOf(pane.font())) * 3 / 5, line);
     ASSERT_TRUE(pane.RoomFor(text).Fits());
-    const TWatchdog guard(std::chrono::seconds(60), "the layout of a wrapped text");
+    const TWatchdog guard(kHangLimit, "the layout of a wrapped text");
     pane.SetText(text);
     pane.FlushEdits();
     if (narrowed) {
@@ -384,8 +384,7 @@ TEST(BigText, TheBackgroundLayoutOfATextEnds) {
     ASSERT_EQ(pane.LineCount(), c.Lines);
     EXPECT_EQ(qobject_cast<TTallTextLayout*>(pane.document()->documentLayout()) != nullptr,
               c.OwnLayout);
-    const TWatchdog guard(std::chrono::seconds(90),
-                          std::string("the background layout of ") + c.What);
+    const TWatchdog guard(kHangLimit, std::string("the background layout of ") + c.What);
     if (c.Jump >= 0) {
       pane.SetSelStart(pane.LineIndex(c.Jump));
       pane.ScrollCaret();
@@ -403,7 +402,7 @@ TEST(BigText, TheBackgroundLayoutOfATextEnds) {
     const auto shownWhole = [&] {
       return laidOut() && v.maximum() + pane.viewport()->height() >= c.Lines * height;
     };
-    while (!shownWhole() && waited.elapsed() < 60000)
+    while (!shownWhole() && waited.elapsed() < kHangLimitMs)
       QApplication::processEvents(QEventLoop::AllEvents, 100);
     EXPECT_GE(v.maximum() + pane.viewport()->height(), c.Lines * height);
     QApplication::processEvents();
@@ -443,8 +442,7 @@ TEST(BigText, ACaretDeepInANewTextIsScrolledToOnceItsLineIsLaidOut) {
     pane.SetFont(QFont(QStringLiteral("Courier New"), 10));
     pane.resize(400, 300);
     pane.show();
-    const TWatchdog guard(std::chrono::seconds(60),
-                          std::string("a caret deep in a new text, ") + c.What);
+    const TWatchdog guard(kHangLimit, std::string("a caret deep in a new text, ") + c.What);
     pane.SetText(text);
     const int last = pane.LineCount() - 1;
     pane.SetSelStart(pane.LineIndex(last));
@@ -461,15 +459,20 @@ TEST(BigText, ACaretDeepInANewTextIsScrolledToOnceItsLineIsLaidOut) {
     c.Act(pane);
     EXPECT_EQ(atCaret(), c.AtOnce);
     // Nothing waits for the layout but a key.
-    if (!c.AtOnce) EXPECT_EQ(pane.document()->lastBlock().layout()->lineCount(), 0);
+    if (!c.AtOnce) {
+      EXPECT_EQ(pane.document()->lastBlock().layout()->lineCount(), 0);
+    }
     QElapsedTimer waited;
     waited.start();
-    while (pane.document()->lastBlock().layout()->lineCount() == 0 && waited.elapsed() < 30000)
+    while (pane.document()->lastBlock().layout()->lineCount() == 0 &&
+           waited.elapsed() < kHangLimitMs)
       QApplication::processEvents(QEventLoop::AllEvents, 100);
     for (int i = 0; i < 5; ++i)  // the pane looks for the caret's line every 50 ms
       QTest::qWait(60);
     EXPECT_EQ(atCaret(), c.AtCaret);
-    if (!c.AtCaret) EXPECT_LT(pane.verticalScrollBar()->value(), 1000);
+    if (!c.AtCaret) {
+      EXPECT_LT(pane.verticalScrollBar()->value(), 1000);
+    }
     // A click takes the caret where it is; nothing else moves it.
     EXPECT_EQ(pane.LineFromChar(pane.SelStart()), c.Act == clicked ? 0 : last);
   }

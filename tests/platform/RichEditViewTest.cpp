@@ -21,6 +21,7 @@
 #include "platform/Cp1251.h"
 #include "platform/RichEdit.h"
 #include "platform/RichText.h"
+#include "tests/platform/Watchdog.h"
 
 namespace zuv {
 namespace {
@@ -32,13 +33,13 @@ std::string NumberedLines(int count, const std::string& line) {
   return text;
 }
 
-// Lets Qt work until the condition holds; false after five seconds.
+// Lets Qt work until the condition holds; false once it looks hung.
 template <typename Condition>
 bool WaitFor(Condition condition) {
   QElapsedTimer clock;
   clock.start();
   while (!condition()) {
-    if (clock.elapsed() > 5000) return false;
+    if (clock.elapsed() > kHangLimitMs) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   return true;

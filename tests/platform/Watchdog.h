@@ -12,6 +12,12 @@
 
 namespace zuv {
 
+// How long a step may take before it counts as hung. Generous: the suite runs in parallel,
+// often beside a build, and a loaded machine is many times slower than an idle one; the limit
+// only turns a hang into a failure.
+inline constexpr std::chrono::seconds kHangLimit{600};
+inline constexpr int kHangLimitMs = static_cast<int>(kHangLimit.count()) * 1000;
+
 class TWatchdog {
  public:
   TWatchdog(std::chrono::seconds limit, std::string what)
