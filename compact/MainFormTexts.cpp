@@ -62,7 +62,7 @@ void TMainForm::Saveas1Click() {
   if (!choice.Ok) return;
   const std::string& name = choice.FileName;
   SaveDialog1.FileName = name;
-  if (zuv::FileExists(name) && !zuv::ConfirmOverwrite(name)) return;
+  if (!zuv::ConfirmSaveAs(name)) return;
   ShowEditorBusy();
   std::string error;
   const bool saved = zuv::SaveEditorToFile(*RichEdit1, name, error);

@@ -29,6 +29,10 @@ std::string FileProblemText(int problem) {
       return "не хватает памяти";
     case kNotRegularFile:
       return "это не обычный файл, а устройство или канал";
+    case kSocketFile:
+      return "это не обычный файл, а сокет";
+    case ELOOP:
+      return "символьные ссылки ведут по кругу";
     case kFileTooLarge:
       return "файл слишком велик: программа открывает файлы до 1 ГБ";
     case kReadOnlyFile:

@@ -60,6 +60,7 @@ int ReadToEnd(int fd, size_t sizeHint, std::string& data) {
 
 int NotAFileReason(mode_t mode) {
   if (S_ISDIR(mode)) return EISDIR;
+  if (S_ISSOCK(mode)) return kSocketFile;
   return S_ISREG(mode) ? 0 : kNotRegularFile;
 }
 

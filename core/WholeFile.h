@@ -22,12 +22,13 @@ namespace zuv {
 constexpr size_t kMaxFileBytes = std::numeric_limits<int>::max() / 2;
 
 // Why a file cannot be read or written: an errno value, or one of these.
-constexpr int kNotRegularFile = -1;  // a device, FIFO or socket
+constexpr int kNotRegularFile = -1;  // a device or FIFO
 constexpr int kFileTooLarge = -2;    // over kMaxFileBytes
 constexpr int kReadOnlyFile = -3;    // its permissions let nobody write it
+constexpr int kSocketFile = -4;      // a socket
 
-// EISDIR for a folder, kNotRegularFile for any other file that holds no data of its own;
-// 0 for a regular file.
+// EISDIR for a folder, kSocketFile for a socket, kNotRegularFile for any other file that
+// holds no data of its own; 0 for a regular file.
 int NotAFileReason(mode_t mode);
 
 // The whole file of that file-system name into bytes; 0, or the reason, with bytes

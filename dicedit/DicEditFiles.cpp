@@ -98,7 +98,7 @@ void TDicEditForm::Save1Click() {
   const TFileChoice choice = Dialogs().SaveFile(dialog);
   if (!choice.Ok) return;
   const std::string& name = choice.FileName;
-  if (FileExists(name) && !ConfirmOverwrite(name)) return;
+  if (!ConfirmSaveAs(name)) return;
   {
     TDicBusy busy(*this);
     std::string error;

@@ -96,7 +96,7 @@ void TTextFiles::Saveas1Click() {
   const TFileChoice choice = Dialogs().SaveFile(dialog);
   if (!choice.Ok) return;
   const std::string& name = choice.FileName;
-  if (FileExists(name) && !ConfirmOverwrite(name)) return;
+  if (!ConfirmSaveAs(name)) return;
   form_.ShowEditorBusy();
   std::string error;
   const bool saved = SaveEditorToFile(editor, name, error);

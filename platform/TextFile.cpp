@@ -3,8 +3,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -29,18 +31,32 @@ bool WriteFailed(std::string* error, std::string_view path, int code) {
   return false;
 }
 
-// A link is saved through: the file it points to is replaced, the link stays.
-std::string ResolveLink(const std::string& name) {
-  struct stat st;
-  if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return name;
-  char resolved[PATH_MAX];
-  return ::realpath(name.c_str(), resolved) ? std::string(resolved) : name;
-}
-
 std::string FolderOf(const std::string& name) {
   const size_t slash = name.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+// As many links in a row as the system itself follows.
+constexpr int kMaxLinksFollowed = 40;
+
+// A link is saved through: the file at the end of its links is written and the links stay;
+// a link to nothing makes the file it names. A chain that never ends gives ELOOP.
+int FollowLinks(std::string name, std::string& target) {
+  for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
+    struct stat st;
+    if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      target = std::move(name);
+      return 0;
+    }
+    char to[PATH_MAX];
+    const ssize_t n = ::readlink(name.c_str(), to, sizeof to);
+    if (n < 0) return errno;
+    if (static_cast<size_t>(n) == sizeof to) return ENAMETOOLONG;
+    const std::string next(to, static_cast<size_t>(n));
+    name = next.starts_with('/') ? next : FolderOf(name) + "/" + next;
+  }
+  return ELOOP;
 }
 
 // The temporary file of a save: the prefix and mkostemp's six characters.
@@ -102,8 +118,79 @@ bool MustKeepItsInode(const struct stat& st) {
 }
 
 // The answer of ReplaceFile when the folder takes no new file, or the new file cannot get
-// the old one's group: the file is written in place instead.
+// the old one's group, ACL or extended attributes: the file is written in place instead.
 constexpr int kSaveInPlace = -100;
+
+// The names of a file's extended attributes (its ACL among them), each ended by a zero.
+bool AttributeNames(const std::string& path, int fd, std::string& names) {
+  for (;;) {
+    const ssize_t size =
+        fd >= 0 ? ::flistxattr(fd, nullptr, 0) : ::listxattr(path.c_str(), nullptr, 0);
+    if (size < 0) {
+      names.clear();
+      return errno == ENOTSUP;  // a file system without them
+    }
+    names.resize(static_cast<size_t>(size));
+    const ssize_t got = fd >= 0 ? ::flistxattr(fd, names.data(), names.size())
+                                : ::listxattr(path.c_str(), names.data(), names.size());
+    if (got >= 0) {
+      names.resize(static_cast<size_t>(got));
+      return true;
+    }
+    if (errno != ERANGE) return false;  // ERANGE: more came meanwhile
+  }
+}
+
+bool AttributeValue(const std::string& path, int fd, const char* name, std::string& value) {
+  for (;;) {
+    const ssize_t size =
+        fd >= 0 ? ::fgetxattr(fd, name, nullptr, 0) : ::getxattr(path.c_str(), name, nullptr, 0);
+    if (size < 0) return false;
+    value.resize(static_cast<size_t>(size));
+    const ssize_t got = fd >= 0 ? ::fgetxattr(fd, name, value.data(), value.size())
+                                : ::getxattr(path.c_str(), name, value.data(), value.size());
+    if (got >= 0) {
+      value.resize(static_cast<size_t>(got));
+      return true;
+    }
+    if (errno != ERANGE) return false;
+  }
+}
+
+std::vector<std::string> SplitNames(const std::string& names) {
+  std::vector<std::string> list;
+  for (size_t at = 0; at < names.size();) {
+    const size_t end = names.find('\0', at);
+    list.push_back(names.substr(at, end - at));
+    at = end == std::string::npos ? names.size() : end + 1;
+  }
+  return list;
+}
+
+// Gives the new file exactly the old one's extended attributes: its ACL (which also sets
+// the group's bits from its mask), its user attributes and the rest; one the new file got
+// from its folder (a default ACL) and the old one lacks goes. kSaveInPlace when one cannot
+// be read or given.
+int CopyAttributes(const std::string& from, int to) {
+  std::string oldNames;
+  std::string newNames;
+  if (!AttributeNames(from, -1, oldNames) || !AttributeNames({}, to, newNames)) return kSaveInPlace;
+  const std::vector<std::string> keep = SplitNames(oldNames);
+  for (const std::string& name : SplitNames(newNames))
+    if (std::find(keep.begin(), keep.end(), name) == keep.end() &&
+        ::fremovexattr(to, name.c_str()) != 0)
+      return kSaveInPlace;
+  std::string value;
+  std::string given;
+  for (const std::string& name : keep) {
+    if (!AttributeValue(from, -1, name.c_str(), value)) return kSaveInPlace;
+    // One the system sets itself and lets nobody set (a security label) may be there already.
+    if (::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) != 0 &&
+        !(AttributeValue({}, to, name.c_str(), given) && given == value))
+      return kSaveInPlace;
+  }
+  return 0;
+}
 
 // Writes a new file beside the old one, flushes it to the disk and renames it over the old
 // one, so that the old file stays whole until the new one is complete. The new file keeps
@@ -120,9 +207,9 @@ int ReplaceFile(const std::string& target, const struct stat* old, std::string_v
   if (old && ::fstat(fd, &made) == 0 && made.st_gid != old->st_gid &&
       ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0)
     problem = kSaveInPlace;
-  if (!problem && (::fchmod(fd, old ? (old->st_mode & 07777) : NewFileMode()) != 0 ||
-                   !WriteAll(fd, bytes) || ::fsync(fd) != 0))
-    problem = errno;
+  if (!problem && ::fchmod(fd, old ? (old->st_mode & 07777) : NewFileMode()) != 0) problem = errno;
+  if (!problem && old) problem = CopyAttributes(target, fd);
+  if (!problem && (!WriteAll(fd, bytes) || ::fsync(fd) != 0)) problem = errno;
   if (::close(fd) != 0 && !problem) problem = errno;
   if (!problem && ::rename(temp.c_str(), target.c_str()) != 0) problem = errno;
   if (problem) {
@@ -162,6 +249,22 @@ int WriteInPlace(const std::string& target, std::string_view bytes) {
   return problem;
 }
 
+// The file a save of a name writes, and whether it is there already.
+struct TSaveTarget {
+  std::string Name;  // the file system's, at the end of the name's links
+  bool Exists = false;
+  struct stat Old {};
+};
+
+// Finds the file a save writes; 0, or why it may not be written.
+int FindSaveTarget(std::string_view path, TSaveTarget& target) {
+  if (path.empty()) return ENOENT;
+  if (const int problem = FollowLinks(OsFileName(path), target.Name)) return problem;
+  target.Exists = ::stat(target.Name.c_str(), &target.Old) == 0;
+  if (!target.Exists) return errno == ENOENT ? 0 : errno;
+  return WriteRefusal(target.Name, target.Old);
+}
+
 }  // namespace
 
 namespace {
@@ -195,17 +298,18 @@ bool ReadWholeFile(std::string_view path, std::string& bytes, std::string* error
 }
 
 bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::string* error) {
-  if (path.empty()) return WriteFailed(error, path, ENOENT);
-  const std::string target = ResolveLink(OsFileName(path));
-  struct stat old;
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (exists)
-    if (const int refusal = WriteRefusal(target, old)) return WriteFailed(error, path, refusal);
-  int problem = exists && MustKeepItsInode(old)
-                    ? kSaveInPlace
-                    : ReplaceFile(target, exists ? &old : nullptr, bytes);
-  if (problem == kSaveInPlace) problem = WriteInPlace(target, bytes);
+  TSaveTarget target;
+  if (const int refusal = FindSaveTarget(path, target)) return WriteFailed(error, path, refusal);
+  const struct stat* old = target.Exists ? &target.Old : nullptr;
+  int problem = old && MustKeepItsInode(*old) ? kSaveInPlace : ReplaceFile(target.Name, old, bytes);
+  if (problem == kSaveInPlace) problem = WriteInPlace(target.Name, bytes);
   return problem == 0 || WriteFailed(error, path, problem);
+}
+
+bool CanSaveFile(std::string_view path, std::string* error) {
+  TSaveTarget target;
+  const int refusal = FindSaveTarget(path, target);
+  return refusal == 0 || WriteFailed(error, path, refusal);
 }
 
 bool AppendToFile(std::string_view path, std::string_view bytes, std::string* error) {

@@ -27,9 +27,15 @@ bool ReadWholeFile(std::string_view path, std::string& bytes, std::string* error
 // in an earlier run are removed first. A file with other hard links or another owner, and
 // one in a folder that takes no new file, are written in place instead, keeping inode,
 // owner, permissions and links; a save that breaks off there can leave the new text's
-// beginning before the old text's end. A link is saved through to the file it points to.
+// beginning before the old text's end. A replaced file's ACL and extended attributes go to
+// the new one; a file whose attributes cannot go there is written in place. A link is saved
+// through to the file at the end of its links, which is made when missing; links that lead
+// in a circle are refused.
 bool WriteFileAtomically(std::string_view path, std::string_view bytes,
                          std::string* error = nullptr);
+// Whether WriteFileAtomically may write the file: false, with its message, for a name it
+// would refuse, so that a window refuses before it asks anything.
+bool CanSaveFile(std::string_view path, std::string* error = nullptr);
 // Adds the bytes at the end of a file, which is created when missing; a log line is in the
 // file once this returns. A folder, a device or a FIFO is refused (core/WholeFile.h).
 bool AppendToFile(std::string_view path, std::string_view bytes, std::string* error = nullptr);

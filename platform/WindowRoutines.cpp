@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RichEdit.h"
 #include "platform/StatusLine.h"
+#include "platform/TextFile.h"
 
 namespace zuv {
 
@@ -23,6 +24,15 @@ void ShowWarning(const std::string& text) {
 bool ConfirmOverwrite(const std::string& name) {
   return MessageBox("Файл " + name + " существует. Переписать?", "Внимание", TMsgIcon::Warning,
                     TMsgButtons::YesNo, mrNo) == mrYes;
+}
+
+bool ConfirmSaveAs(const std::string& name) {
+  std::string error;
+  if (!CanSaveFile(name, &error)) {
+    ShowError(error);
+    return false;
+  }
+  return !FileExists(name) || ConfirmOverwrite(name);
 }
 
 std::string FolderOf(const std::string& name) {

@@ -25,6 +25,10 @@ void ShowError(const std::string& text);
 void ShowWarning(const std::string& text);
 // "Файл <name> существует. Переписать?", Yes and No, No the default; true only on Yes.
 bool ConfirmOverwrite(const std::string& name);
+// Before a save under the name the user chose: a name no save may write (a device, FIFO or
+// socket, a protected file, links that lead in a circle) is refused in the error box before
+// anything is asked; an existing file is written only on Yes to ConfirmOverwrite.
+bool ConfirmSaveAs(const std::string& name);
 
 // The folder part of a name, without its trailing "/" (the root keeps it); "" for a bare name.
 std::string FolderOf(const std::string& name);

@@ -191,6 +191,22 @@ TEST_F(CompactShellTest, SaveAsTakesTheOpenedNameAndAsksBeforeOverwriting) {
   EXPECT_EQ(dialogs.Shown().back().File.FileName, Path("b.txt"));
 }
 
+// A device is refused with a box that says why, before the overwrite question.
+TEST_F(CompactShellTest, SavingOntoADeviceIsRefusedBeforeAnyQuestion) {
+  PutDictionary();
+  PutFile("a.txt", "еще");
+  Start();
+  Open(Path("a.txt"));
+  Type("x");
+  dialogs.Answer(TDialogAnswer::Choose("/dev/null"));
+  dialogs.Answer(TDialogAnswer::Press(zuv::mrOk));
+  Menu().Saveas1->trigger();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages().back(),
+            "Не удаётся записать файл \"/dev/null\": это не обычный файл, а устройство или канал");
+  EXPECT_TRUE(Main().IsModified());
+}
+
 TEST_F(CompactShellTest, FindSearchesThePlainTextForward) {
   PutDictionary();
   PutFile("a.txt", "всеми все\r\nВСЕ");

@@ -233,20 +233,30 @@ TEST_F(DicEditFilesTest, AFileNoReaderMayReadIsRefusedAndNothingIsLost) {
   EXPECT_TRUE(Main().IsModified());
 }
 
-// A read-only dictionary is not replaced: the box names it, the edits stay.
-TEST_F(DicEditFilesTest, AReadOnlyDictionaryIsNotReplaced) {
+// A read-only dictionary or a device is not written: the box names it, before any
+// overwrite question, and the edits stay.
+TEST_F(DicEditFilesTest, AReadOnlyDictionaryOrADeviceIsRefusedBeforeAnyQuestion) {
   PutFile("kept.dat", "всё\r\n");
   ASSERT_EQ(::chmod(Path("kept.dat").c_str(), 0444), 0);
   SetDic("всё\r\nёж\r\n");
   Form().SetDicModified(true);
-  dialogs.Answer(TDialogAnswer::Choose(Path("kept.dat")));
-  dialogs.Answer(TDialogAnswer::Press(mrYes));
-  dialogs.Answer(TDialogAnswer::Press(mrOk));
-  Form().Save1->trigger();
-  EXPECT_EQ(LastBox().Text,
-            "Не удаётся записать файл \"" + Path("kept.dat") + "\": файл защищён от записи");
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {Path("kept.dat"), "файл защищён от записи"},
+      {"/dev/null", "это не обычный файл, а устройство или канал"},
+  };
+  for (const auto& c : cases) {
+    const size_t before = Boxes().size();
+    dialogs.Answer(TDialogAnswer::Choose(c.path));
+    dialogs.Answer(TDialogAnswer::Press(mrOk));
+    Form().Save1->trigger();
+    ASSERT_EQ(Boxes().size(), before + 1) << c.path;
+    EXPECT_EQ(Boxes().back(), "Не удаётся записать файл \"" + c.path + "\": " + c.reason);
+    EXPECT_TRUE(Form().IsDicModified());
+  }
   EXPECT_EQ(FileBytes(Path("kept.dat")), "всё\r\n");
-  EXPECT_TRUE(Form().IsDicModified());
 }
 
 // A UTF-8 file opens as it is after a warning that names it and the command that converts

@@ -139,6 +139,40 @@ TEST_F(TextFilesTest, AFailedSaveChangesNothingAndSaysWhy) {
   EXPECT_EQ(Caption(), Path("a.txt") + " *");
 }
 
+// A name no save may write is refused with a box that says why, before the overwrite
+// question; the text stays unsaved. A link to a missing file makes the file it names.
+TEST_F(TextFilesTest, ANameNoSaveMayWriteIsRefusedBeforeAnyQuestion) {
+  PutFile("a.txt", "текст");
+  Open(Path("a.txt"));
+  Type("x");
+  const TSpecialFile fifo(TSpecialKind::Fifo, Path("pipe.txt"));
+  ASSERT_TRUE(fifo.Made());
+  ASSERT_EQ(::symlink("loop.txt", Path("loop.txt").c_str()), 0);
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {fifo.Path(), "это не обычный файл, а устройство или канал"},
+      {"/dev/null", "это не обычный файл, а устройство или канал"},
+      {Path("loop.txt"), "символьные ссылки ведут по кругу"},
+  };
+  for (const auto& c : cases) {
+    const size_t before = dialogs.Shown().size();
+    dialogs.Answer(TDialogAnswer::Choose(c.path));
+    dialogs.Answer(TDialogAnswer::Press(mrOk));
+    Menu().Saveas1->trigger();
+    ASSERT_EQ(dialogs.Shown().size(), before + 2) << c.path;
+    EXPECT_EQ(dialogs.Shown().back().Box.Text,
+              "Не удаётся записать файл \"" + c.path + "\": " + c.reason);
+    EXPECT_TRUE(Main().IsModified());
+  }
+  ASSERT_EQ(::symlink("new.txt", Path("dangle.txt").c_str()), 0);
+  SaveAs(Path("dangle.txt"));
+  EXPECT_EQ(dialogs.Shown().back().Kind, TShownDialog::SaveFile);  // no question
+  EXPECT_EQ(FileBytes(Path("new.txt")), "xтекст");
+  EXPECT_FALSE(Main().IsModified());
+}
+
 TEST_F(TextFilesTest, AFileThatCannotBeReadChangesNothing) {
   PutFile("a.txt", "текст");
   Open(Path("a.txt"));

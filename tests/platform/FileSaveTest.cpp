@@ -1,11 +1,14 @@
-// How a save treats the file it replaces: its protection, its owner, its other names, and a
-// folder that takes no new file.
+// How a save treats the file it replaces: its protection, its owner, its other names, its ACL
+// and extended attributes, the links that lead to it, and a folder that takes no new file.
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <optional>
@@ -154,16 +157,126 @@ TEST(FileSave, AnotherUsersFileKeepsItsOwnerModeAndInode) {
   EXPECT_EQ(st.st_mode & 07777, 0664u);
 }
 
-// A FIFO is no file to save into: refused, and still a FIFO.
-TEST(FileSave, AFifoIsRefusedAndStaysAFifo) {
+// A FIFO, a device or a socket is no file to save into: refused, before any question, and
+// left as it was.
+TEST(FileSave, AFifoADeviceOrASocketIsRefusedAndKept) {
   TTempDir dir;
   const TSpecialFile fifo(TSpecialKind::Fifo, dir.Path("pipe"));
   ASSERT_TRUE(fifo.Made());
-  std::string error;
-  EXPECT_FALSE(WriteFileAtomically(fifo.Path(), "text", &error));
-  EXPECT_EQ(error, "Не удаётся записать файл \"" + fifo.Path() +
-                       "\": это не обычный файл, а устройство или канал");
-  EXPECT_TRUE(S_ISFIFO(StatOf(fifo.Path()).st_mode));
+  const std::string socketPath = dir.Path("socket");
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const struct {
+    std::string path;
+    const char* reason;
+    mode_t kind;
+  } cases[] = {
+      {fifo.Path(), "это не обычный файл, а устройство или канал", S_IFIFO},
+      {"/dev/null", "это не обычный файл, а устройство или канал", S_IFCHR},
+      {socketPath, "это не обычный файл, а сокет", S_IFSOCK},
+  };
+  for (const auto& c : cases) {
+    const std::string message = "Не удаётся записать файл \"" + c.path + "\": " + c.reason;
+    std::string error;
+    EXPECT_FALSE(CanSaveFile(c.path, &error)) << c.path;
+    EXPECT_EQ(error, message);
+    error.clear();
+    EXPECT_FALSE(WriteFileAtomically(c.path, "text", &error)) << c.path;
+    EXPECT_EQ(error, message);
+    EXPECT_EQ(StatOf(c.path).st_mode & S_IFMT, c.kind) << c.path;
+  }
+  ::close(sock);
+}
+
+// The ACL of a file as the system stores it (system.posix_acl_access): the owner rw, the user
+// nobody rw, the group r, the mask rw, others r.
+std::string AclWithNobody() {
+  std::string acl;
+  const auto add32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+      acl += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  const auto entry = [&](uint16_t tag, uint16_t perm, uint32_t id) {
+    add32(tag | static_cast<uint32_t>(perm) << 16);
+    add32(id);
+  };
+  add32(2);  // version
+  entry(0x01, 6, 0xFFFFFFFF);
+  entry(0x02, 6, 65534);
+  entry(0x04, 4, 0xFFFFFFFF);
+  entry(0x10, 6, 0xFFFFFFFF);
+  entry(0x20, 4, 0xFFFFFFFF);
+  return acl;
+}
+
+std::string Attribute(const std::string& path, const char* name) {
+  char value[1024];
+  const ssize_t n = ::getxattr(path.c_str(), name, value, sizeof value);
+  return n < 0 ? std::string() : std::string(value, static_cast<size_t>(n));
+}
+
+// A save that replaces the file gives the new one the old one's ACL and extended attributes,
+// and no group bits wider than it had.
+TEST(FileSave, AFileKeepsItsAclAndExtendedAttributes) {
+  TTempDir dir;
+  const std::string path = dir.Path("a.txt");
+  PutFileBytes(path, "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  const std::string acl = AclWithNobody();
+  if (::setxattr(path.c_str(), "user.note", "keep", 4, 0) != 0 ||
+      ::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+    GTEST_SKIP() << "the file system of " << path << " takes no user attributes or ACLs";
+  ASSERT_TRUE(WriteFileAtomically(path, "new"));
+  EXPECT_EQ(FileBytes(path), "new");
+  EXPECT_EQ(Attribute(path, "user.note"), "keep");
+  EXPECT_EQ(Attribute(path, "system.posix_acl_access"), acl);
+  EXPECT_EQ(StatOf(path).st_mode & 07777, 0664u);  // the mask shows as the group's bits
+}
+
+// A save through a link writes the file at the end of its links, and makes it when it is
+// missing; a chain of links that leads back to itself is refused. The links stay.
+TEST(FileSave, LinksAreSavedThroughAndALoopIsRefused) {
+  TTempDir dir;
+  ASSERT_EQ(::mkdir(dir.Path("other").c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(dir.Path("texts").c_str(), 0755), 0);
+  PutFileBytes(dir.Path("other/old.txt"), "old");
+  const struct {
+    const char* link;
+    std::string to;
+    const char* written;  // "" for a refusal
+  } links[] = {
+      {"texts/dangle.txt", "../other/new.txt", "other/new.txt"},
+      {"texts/absolute.txt", dir.Path("other/abs.txt"), "other/abs.txt"},
+      {"texts/chain.txt", "dangle.txt", "other/new.txt"},
+      {"texts/existing.txt", "../other/old.txt", "other/old.txt"},
+      {"texts/self.txt", "self.txt", ""},
+      {"texts/loop1.txt", "loop2.txt", ""},
+      {"texts/loop2.txt", "loop1.txt", ""},
+  };
+  for (const auto& l : links)
+    ASSERT_EQ(::symlink(l.to.c_str(), dir.Path(l.link).c_str()), 0) << l.link;
+  for (const auto& l : links) {
+    const std::string path = dir.Path(l.link);
+    std::string error;
+    const bool saved = WriteFileAtomically(path, l.link, &error);
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << l.link;
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << l.link;
+    if (*l.written) {
+      EXPECT_TRUE(saved) << l.link << ": " << error;
+      EXPECT_EQ(FileBytes(dir.Path(l.written)), l.link);
+    } else {
+      EXPECT_FALSE(saved) << l.link;
+      EXPECT_EQ(error,
+                "Не удаётся записать файл \"" + path + "\": символьные ссылки ведут по кругу");
+      error.clear();
+      EXPECT_FALSE(CanSaveFile(path, &error));
+      EXPECT_NE(error, "");
+    }
+  }
 }
 
 }  // namespace
