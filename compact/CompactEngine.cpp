@@ -49,6 +49,7 @@ std::string PaneTextRange(const zuv::TEditorPane& pane, int from, int to) {
 
 void TCompactEngine::ScanLines(int startLine, int startColumn) {
   host_.ShowEditorBusy();
+  host_.WaitEscapeReleased();
   // The keys never change while the program runs; the index checks that they have not.
   index_.Sync(dic_.YeWords, FindExactKey);
   ruleIndex_.Sync(dic_.RuleBodies, dic_.RulePrefix, dic_.RuleSuffix);
@@ -110,6 +111,7 @@ int TCompactEngine::ProcessScannedWord(std::string& word, bool candidate) {
       }
     }
   }
+  if (!word.empty() && result != mrCancel && host_.EscapePressed()) result = mrCancel;
   word.clear();
   return result;
 }

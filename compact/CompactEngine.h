@@ -50,6 +50,10 @@ class TCompactHost {
   virtual void SetStatusText(const std::string& text) = 0;
   virtual void ShowEditorBusy() = 0;
   virtual void HideEditorBusy() = 0;
+  // The Escape poll of the run, after every word: true stops it as the stop answer does.
+  virtual bool EscapePressed() { return false; }
+  // At the start of a run: an Escape still held from before is no request to stop it.
+  virtual void WaitEscapeReleased() {}
 };
 
 class TCompactEngine {

@@ -14,6 +14,7 @@
 #include "platform/Cp1251.h"
 #include "platform/FileName.h"
 #include "platform/FindDialog.h"
+#include "platform/Keys.h"
 #include "platform/RichEdit.h"
 #include "platform/StatusLine.h"
 #include "platform/WindowRoutines.h"
@@ -244,6 +245,14 @@ void TMainForm::ShowEditorBusy() {
 
 void TMainForm::HideEditorBusy() {
   zuv::HideEditorBusy(*RichEdit1);
+}
+
+bool TMainForm::EscapePressed() {
+  return zuv::EscapePressed();
+}
+
+void TMainForm::WaitEscapeReleased() {
+  zuv::WaitEscapeReleased();
 }
 
 }  // namespace zuvmini

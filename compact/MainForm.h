@@ -60,6 +60,8 @@ class TMainForm : public QMainWindow, public TCompactHost {
   void SetStatusText(const std::string& text) override;
   void ShowEditorBusy() override;
   void HideEditorBusy() override;
+  bool EscapePressed() override;
+  void WaitEscapeReleased() override;
 
   zuv::TRichEdit* RichEdit1;
   zuv::TStatusLine* StatusBar1;

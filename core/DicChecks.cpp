@@ -100,7 +100,7 @@ TDicErrorSearch FindNextDicError(const TDicLines& lines, int start, bool combiMo
 }
 
 TDuplicateSearch FindDuplicateLines(const TDicLines& lines, const TStopPoll& stop,
-                                    const TProgress& progress) {
+                                    const TProgress& progress, const TRemoveLine& remove) {
   TDuplicateSearch search;
   const int count = static_cast<int>(lines.size());
   // i runs over the list as it is; the line above a kept line is always the original
@@ -114,9 +114,10 @@ TDuplicateSearch FindDuplicateLines(const TDicLines& lines, const TStopPoll& sto
     const int current = i - static_cast<int>(search.Deleted.size());
     if (current % kProgressStep == 0 && progress) progress(line);
     if (IsCommentLine(line)) continue;
-    if (i > 0 && line == lines[i - 1])
+    if (i > 0 && line == lines[i - 1]) {
       search.Deleted.push_back(i);
-    else
+      if (remove) remove(current);
+    } else
       search.Counts.Count(line);
   }
   return search;

@@ -58,16 +58,21 @@ struct TDicErrorSearch {
 TDicErrorSearch FindNextDicError(const TDicLines& lines, int start, bool combiMode, int maxWords,
                                  const TStopPoll& stop, const TProgress& progress);
 
+// Called with the index a repeated line has now, once the lines before it are removed: the
+// line is taken out where it stands, so that a stop leaves exactly what was found so far.
+using TRemoveLine = std::function<void(int line)>;
+
 // Lines equal byte for byte to the line above them (comments never), as indexes into the
 // list in ascending order, and the counts of the lines kept. A stop keeps the deletions
-// found so far and counts only the lines before the stop.
+// found so far and counts only the lines before the stop. Progress shows the line at every
+// 300th index of the list as it is after the removals so far.
 struct TDuplicateSearch {
   std::vector<int> Deleted;
   TDicCounts Counts;
   bool Stopped = false;
 };
 TDuplicateSearch FindDuplicateLines(const TDicLines& lines, const TStopPoll& stop,
-                                    const TProgress& progress);
+                                    const TProgress& progress, const TRemoveLine& remove = nullptr);
 // The status text after the removal.
 std::string DuplicatesText(const TDuplicateSearch& search);
 

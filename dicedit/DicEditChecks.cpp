@@ -1,6 +1,7 @@
 // The dictionary checks in the editor: the line check of the current mode, the search for
 // the next bad line from the caret and the removal of repeated lines.
 #include <QAction>
+#include <QScopedValueRollback>
 
 #include "core/MyLists.h"
 #include "core/PaneLines.h"
@@ -51,12 +52,13 @@ void TDicEditForm::DelDoubles1Click() {
   ShowDicWaitStatus();
   TDicBusy busy(*this);
   const int caret = DicEditor->SelStart();
+  // Each line goes as it is found, so that Escape and the progress reach through the whole
+  // command, and a stop leaves what the status line says; the pane groups the edits.
+  const QScopedValueRollback<bool> keepStatus(keepStatus_, true);
   const TDuplicateSearch search = FindDuplicateLines(
       PaneLines(*DicEditor), [] { return EscapePressed(); },
-      [this](const std::string& line) { SetDicStatus(line); });
-  // From the last to the first, so that the indexes still hold; the pane groups the edits.
-  for (auto i = search.Deleted.rbegin(); i != search.Deleted.rend(); ++i)
-    DeletePaneLine(*DicEditor, *i);
+      [this](const std::string& line) { SetDicStatus(line); },
+      [this](int line) { DeletePaneLine(*DicEditor, line); });
   DicEditor->SetSelStart(caret);
   Counts = search.Counts;
   SetDicStatus(DuplicatesText(search));

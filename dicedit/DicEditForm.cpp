@@ -251,7 +251,7 @@ bool TDicEditForm::IsMenuShortcut(const QKeyEvent& key) const {
 
 void TDicEditForm::DicEditorChange() {
   SetDicModified(true);
-  SetDicStatus("");
+  if (!keepStatus_) SetDicStatus("");
   UpdateDicMenus();
 }
 

@@ -163,6 +163,8 @@ class TDicEditForm : public QMainWindow {
   TRichEdit* activePane_;
   int splitSize_ = 87;
   int busyDepth_ = 0;
+  // While the duplicate removal shows its progress, its own deletions leave the status line.
+  bool keepStatus_ = false;
   QEventLoop* modalLoop_ = nullptr;
 };
 

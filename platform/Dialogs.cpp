@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -219,21 +220,39 @@ void AddColorList(QGroupBox& effects, TColor initial) {
   effects.layout()->addWidget(colors);
 }
 
+// How far apart two slants are: upright and slanted most, italic and oblique a little.
+int SlantDistance(QFont::Style a, QFont::Style b) {
+  if (a == b) return 0;
+  return a == QFont::StyleNormal || b == QFont::StyleNormal ? 2 : 1;
+}
+
 // Qt's dialog finds the style it opens on by its name in the language of Qt's texts
 // ("Normal" in Russian is no face's style): it is given the face's own name of the style
-// nearest to the font's weight and slant.
+// nearest to the font's slant, then to its weight. The slant is the face's own: a face such as
+// DejaVu Sans Mono has oblique styles, which Qt counts as not italic, and a weight-only match
+// took its Oblique for its Book and its Bold Oblique for its Bold.
 QString FaceStyleName(const QString& family, const QFont& font) {
   QString best;
   int bestDistance = 0;
   for (const QString& style : QFontDatabase::styles(family)) {
-    if (QFontDatabase::italic(family, style) != font.italic()) continue;
-    const int distance = std::abs(QFontDatabase::weight(family, style) - font.weight());
+    const QFont face =
+        QFontDatabase::font(family, style, font.pointSize() > 0 ? font.pointSize() : 12);
+    const int distance =
+        10000 * SlantDistance(face.style(), font.style()) + std::abs(face.weight() - font.weight());
     if (best.isEmpty() || distance < bestDistance) {
       best = style;
       bestDistance = distance;
     }
   }
   return best;
+}
+
+// Qt's sample line takes no room of its own: beside the effects it has theirs, without them
+// it would shrink to its frame. It keeps the height it has with them.
+void KeepSampleRoom(QGroupBox& effects, QFontDialog& box) {
+  const int height = effects.sizeHint().height();
+  for (QGroupBox* group : box.findChildren<QGroupBox*>())
+    if (group != &effects && group->findChild<QLineEdit*>()) group->setMinimumHeight(height);
 }
 
 }  // namespace
@@ -255,10 +274,12 @@ void SetUpFontDialog(QFontDialog& box, const TFontChoice& initial, bool effects)
   }
   for (QGroupBox* group : box.findChildren<QGroupBox*>()) {
     if (group->findChildren<QCheckBox*>().isEmpty()) continue;
-    if (effects)
+    if (effects) {
       AddColorList(*group, initial.Color);
-    else
+    } else {
+      KeepSampleRoom(*group, box);
       group->hide();
+    }
   }
   box.setProperty("StartFont", box.currentFont());
 }

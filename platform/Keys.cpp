@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QThread>
 #include <algorithm>
 
@@ -18,6 +19,17 @@ bool IsEscape(QEvent* e) {
          static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
 }
 
+// A press of Escape that a short-cut takes (the docked panel's "Прервать (Esc)") never arrives
+// as a key press: Qt offers it to the window as a short-cut override first, then hands it to
+// the short-cut. Both are the press all the same.
+bool IsEscapeShortcut(QEvent* e) {
+  if (e->type() == QEvent::ShortcutOverride)
+    return static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
+  if (e->type() == QEvent::Shortcut)
+    return static_cast<QShortcutEvent*>(e)->key() == QKeySequence(Qt::Key_Escape);
+  return false;
+}
+
 class TKeyState : public QObject {
  public:
   bool down = false;
@@ -29,7 +41,10 @@ class TKeyState : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (IsEscape(e)) {
+    if (IsEscapeShortcut(e)) {
+      down = true;
+      if (pumping) pressedSinceQuery = true;
+    } else if (IsEscape(e)) {
       auto* key = static_cast<QKeyEvent*>(e);
       if (e->type() == QEvent::KeyPress) {
         down = true;

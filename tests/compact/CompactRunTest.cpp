@@ -5,6 +5,7 @@
 
 #include "editor/shared/AskWindow.h"
 #include "tests/compact/CompactWindowFixture.h"
+#include "tests/platform/EscapeWhileRunning.h"
 
 namespace zuvmini {
 namespace {
@@ -114,6 +115,15 @@ TEST_F(CompactRunTest, StopKeepsTheChangesBeforeIt) {
   EXPECT_EQ(RunAnswering({Qt::Key_2}).size(), 1u);
   EXPECT_EQ(Editor().Line(0), "ещё всё ёлка");
   EXPECT_EQ(Status(), Counts(3, 1, 0, 0));
+}
+
+// Escape pressed while the pass works stops it at the next word, as the stop answer does.
+TEST_F(CompactRunTest, EscapeStopsARunningPass) {
+  const zuv::TLongPassText pass;
+  StartWithText("ещё\r\n", pass.Text());
+  QApplication::setActiveWindow(&Main());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+  pass.RunStoppedByEscape(Editor(), [&] { Menu().ZuvBegin1->trigger(); });
 }
 
 TEST_F(CompactRunTest, ARealTextWithTheDeliveredDictionary) {

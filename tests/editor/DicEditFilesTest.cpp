@@ -6,6 +6,7 @@
 #include <QFile>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "core/DicFile.h"
 #include "core/DicLoader.h"
@@ -15,6 +16,7 @@
 #include "platform/Keys.h"
 #include "tests/core/SpecialFiles.h"
 #include "tests/editor/DicEditTestFixture.h"
+#include "tests/platform/EscapeWhileRunning.h"
 
 namespace zuv {
 namespace {
@@ -351,6 +353,46 @@ TEST_F(DicEditFilesTest, DuplicateRemovalInOneGo) {
   EXPECT_EQ(Status(), "Словоформ/сочетаний: 3, правил: 0, удалено дублей: 2");
   EXPECT_EQ(Dic().SelStart(), 1);
   EXPECT_TRUE(Form().IsDicModified());
+}
+
+// On a big dictionary the removal shows its progress and takes Escape while it deletes: what
+// it stops at is what the status line counts.
+TEST_F(DicEditFilesTest, DuplicateRemovalShowsItsProgressAndStopsOnEscape) {
+  constexpr int kPairs = 20000;
+  const auto Numbered = [](int i) {
+    std::string line = "ё";
+    return line.append(std::to_string(i));
+  };
+  std::string text;
+  for (int i = 0; i < kPairs; ++i) {
+    const std::string line = Numbered(i) + "\r\n";
+    text += line + line;
+  }
+  SetDic(text);
+  // The progress texts shown while it deletes.
+  std::set<std::string> shown;
+  TEscapeWhileRunning escape([&] {
+    const bool deleting = Dic().LineCount() < 2 * kPairs;
+    if (deleting && Status().rfind("ё", 0) == 0) shown.insert(Status());
+    return shown.size() >= 2;
+  });
+  Form().DelDoubles1->trigger();
+  ASSERT_TRUE(escape.Pressed);
+
+  const std::vector<std::string> lines = DicLines();
+  const int deleted = 2 * kPairs - static_cast<int>(lines.size());
+  ASSERT_GT(deleted, 0);
+  ASSERT_LT(deleted, kPairs);
+  // The lines before the stop are each kept once, the rest are still there in pairs; the
+  // first line of the pair it stopped in may or may not be counted yet.
+  const auto status = [&](int kept) {
+    return "Операция прервана. Словоформ/сочетаний: " + std::to_string(kept) +
+           ", правил: 0, удалено дублей: " + std::to_string(deleted);
+  };
+  EXPECT_TRUE(Status() == status(deleted) || Status() == status(deleted + 1)) << Status();
+  for (int i = 0; i < deleted; ++i)
+    ASSERT_EQ(lines[i], Numbered(i));
+  EXPECT_EQ(lines.back(), lines[lines.size() - 2]);
 }
 
 // An Escape that closed a message box or a menu before the command began is no request to

@@ -9,9 +9,11 @@
 #include "core/DicLoader.h"
 #include "core/EngineOptions.h"
 #include "dicedit/DicEditForm.h"
+#include "editor/ProgramState.h"
 #include "editor/RunCommands.h"
 #include "platform/RtfReader.h"
 #include "tests/editor/WindowFixture.h"
+#include "tests/platform/EscapeWhileRunning.h"
 
 namespace zuv {
 namespace {
@@ -64,6 +66,23 @@ TEST_F(RunCommandsTest, CancelStopsThePassAtTheQuestion) {
   const auto asked = RunAnswering(Menu().ZuvBegin1, &TAskForm::bCancel);
   EXPECT_EQ(asked.size(), 1u);
   EXPECT_EQ(Lines(), std::vector<std::string>{"все еще"});
+}
+
+// Escape pressed while a pass works stops it at the next word, with the questions in the
+// window as well as on the docked panel, whose own Escape key answers only its questions.
+TEST_F(RunCommandsTest, EscapeStopsARunningPassInBothQuestionModes) {
+  const TLongPassText pass;
+  StartWith(pass.Text());
+  for (const bool docked : {false, true}) {
+    SCOPED_TRACE(docked ? "docked" : "window");
+    if (docked) Menu().ToDockAskForm1->trigger();
+    ASSERT_EQ(ToDockAskForm, docked);
+    Editor().SetText(pass.Text());
+    Activate();
+    pass.RunStoppedByEscape(
+        Editor(), [&] { Menu().ZuvBegin1->trigger(); }, [&] { return Main().Busy; });
+    EXPECT_FALSE(Main().Busy);
+  }
 }
 
 TEST_F(RunCommandsTest, AlwaysAnswersEnableTheirResetAndDecideTheNextOccurrences) {

@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -237,6 +240,35 @@ TEST(Dialogs, TheFontDialogOpensOnTheFontShown) {
       EXPECT_FALSE(effect->isVisible()) << effect->text().toStdString();
     for (const QComboBox* writingSystem : box.findChildren<QComboBox*>())
       EXPECT_FALSE(writingSystem->isVisible());
+  }
+}
+
+// The dialog opens on the style of the editor's font, also for a face whose slanted styles
+// are oblique (DejaVu Sans Mono: Book, Bold, Oblique, Bold Oblique), and its sample shows the
+// font with the effects and without them.
+TEST(Dialogs, TheFontDialogOpensOnTheEditorsStyleAndShowsItsSample) {
+  const QString family = QStringLiteral("DejaVu Sans Mono");
+  ASSERT_TRUE(QFontDatabase::families().contains(family)) << "fonts-dejavu-core";
+  for (const QString& style : QFontDatabase::styles(family)) {
+    const QFont face = QFontDatabase::font(family, style, 10);
+    // As the editor keeps it: family, size, weight and slant.
+    QFont editor(family, 10, face.weight());
+    editor.setStyle(face.style());
+    for (const bool effects : {false, true}) {
+      SCOPED_TRACE(style.toStdString() + (effects ? ", effects" : ""));
+      QFontDialog box;
+      box.setOption(QFontDialog::DontUseNativeDialog);
+      SetUpFontDialog(box, {editor, clBlack}, effects);
+      box.show();
+      EXPECT_EQ(box.currentFont().style(), face.style());
+      EXPECT_EQ(box.currentFont().weight(), face.weight());
+      const QLineEdit* sample = nullptr;
+      for (const QGroupBox* group : box.findChildren<QGroupBox*>())
+        if (group->findChildren<QCheckBox*>().isEmpty()) sample = group->findChild<QLineEdit*>();
+      ASSERT_TRUE(sample);
+      EXPECT_FALSE(sample->text().isEmpty());
+      EXPECT_GE(sample->height(), QFontMetrics(sample->font()).height());
+    }
   }
 }
 

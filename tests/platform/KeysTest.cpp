@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QShortcut>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -60,6 +63,25 @@ TEST_F(Keys, AHeldKeyIsDownUntilReleased) {
   PostKey(&target, QEvent::KeyRelease, Qt::Key_Escape);
   WaitEscapeReleased();  // pumps until the release arrives
   EXPECT_FALSE(EscapePressed());
+}
+
+// A window with a short-cut on Escape (the docked question panel has one) takes the press
+// before it becomes a key press: the poll sees it all the same, and the short-cut does not run
+// in the middle of the command.
+TEST_F(Keys, APressThatAShortcutWouldTakeIsReported) {
+  target.show();
+  QApplication::setActiveWindow(&target);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&target));
+  int taken = 0;
+  QShortcut shortcut(QKeySequence(Qt::Key_Escape), &target);
+  QObject::connect(&shortcut, &QShortcut::activated, [&] { ++taken; });
+  QTimer::singleShot(0, [&] { QTest::keyClick(&target, Qt::Key_Escape); });
+  WaitPumpInterval();
+  EXPECT_TRUE(EscapePressed());
+  EXPECT_EQ(taken, 0);
+  // Outside a command the short-cut works as before.
+  QTest::keyClick(&target, Qt::Key_Escape);
+  EXPECT_EQ(taken, 1);
 }
 
 TEST_F(Keys, OtherKeysDoNotCount) {
