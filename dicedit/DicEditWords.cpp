@@ -180,9 +180,11 @@ void TDicEditForm::Morph1Click() {
   std::string forms;
   int length = 0;
   for (const std::string& form : MorphResult) {
+    // The dialog marks the forms the loaded dictionary asks already.
+    const std::string line = asked && LastChar(form) != "?" ? form + "?" : form;
     if (!forms.empty()) forms += "\r\n";
-    forms += form + (asked ? "?" : "");
-    length += Length(form) + (asked ? 1 : 0) + 2;
+    forms += line;
+    length += Length(line) + 2;
   }
   if (!MorphResult.empty()) {
     InsertPaneLine(*WordEditor, baseLine + 1, forms);

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "core/DicAsks.h"
+#include "core/DicLoader.h"
 #include "core/LineBreaks.h"
 #include "dicedit/DicEditForm.h"
 #include "dicedit/MorphFile.h"
@@ -166,9 +168,11 @@ void TMorphForm::ShowWordForms() {
     std::vector<std::string> forms;
     GenerateWordForms(BaseWord, forms, FoundEndings[i], FoundCutLengths[static_cast<int>(i)]);
     // One form a line, each ended as the box's own lines are, so an empty form stays a line.
+    // A form the loaded main dictionary asks keeps its "?": accepted without it, it would be
+    // written sure in every later text.
     QString text;
     for (const std::string& form : forms)
-      text += ToQString(form) + QLatin1Char('\n');
+      text += ToQString(DicAsksWord(Dic, form) ? form + "?" : form) + QLatin1Char('\n');
     WordForms->setPlainText(text);
     return;
   }

@@ -3,9 +3,11 @@
 # zuv.dat: for every form of data/zuv.dat and every word the collecting pass finds in the
 # measuring text of bench/data, the forms of the rule the word-form dialog offers first.
 # Prints (a) the ё-forms that are no words while their е-spelling is a word of aspell-ru,
-# (b) per rule offered first, the share of its ё-forms that are words, (c) the words no rule
-# fits; and writes tools/morphcheck/check-words.txt, the list the test on the delivered rules
-# checks them with (without aspell-ru). Run it again whenever morphs.dat or zuv.dat changes.
+# (b) per rule offered first, the share of all its forms that are words (with ё: of zuv.dat
+# or the hand-checked list; without ё: of aspell-ru) and the rules below 90 %, (c) the words
+# no rule fits; and writes tools/morphcheck/check-words.txt, the list the test on the
+# delivered rules checks them with (without aspell-ru). Run it again whenever morphs.dat or
+# zuv.dat changes.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZUV_BUILD_DIR:-$top/build}"

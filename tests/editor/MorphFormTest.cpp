@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DicLoader.h"
 #include "core/LineBreaks.h"
 #include "dicedit/DicEditForm.h"
 #include "dicedit/MorphFile.h"
@@ -32,7 +33,10 @@ class MorphFormTest : public ::testing::Test {
     ParseMorphRules({"=Сущ", "т:лёт:3:лёт,лёта,лёту", "=Гл", "ёт:ёт:2:ёшь,ёт", "=Сущ", "т:т:0:,ы"},
                     MorphRules);
   }
-  ~MorphFormTest() override { MorphRules = TMorphRules(); }
+  ~MorphFormTest() override {
+    MorphRules = TMorphRules();
+    Dic.Clear();
+  }
 
   // Shows the dialog for the word as the caller does; the test then closes it.
   void Show(const std::string& word) {
@@ -147,6 +151,18 @@ TEST_F(MorphFormTest, EveryShowingStartsAfreshFromTheBaseWord) {
   EXPECT_EQ(Box(), Lines{});
   form.bAccept->click();
   EXPECT_EQ(MorphResult, Lines{});
+}
+
+// One Enter writes the forms into the dictionary: a form the loaded main dictionary asks,
+// as a word form or through a rule, must stay asked, whether the base word is asked or not.
+TEST_F(MorphFormTest, AFormTheLoadedDictionaryAsksIsShownAsked) {
+  Dic.AddWordForm("полет", "полёт", 0);
+  Dic.AddWordForm("полета", "полёта", 1);
+  Dic.AddRule("*", "лёту", "", 1);
+  Show("полёт");
+  EXPECT_EQ(Box(), (Lines{"полёт", "полёта?", "полёту?"}));
+  form.bAccept->click();
+  EXPECT_EQ(MorphResult, (Lines{"полёт", "полёта?", "полёту?"}));
 }
 
 class MorphRulesAtStart : public WindowTest {

@@ -2,7 +2,9 @@
 // real word-form dialog.
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <algorithm>
 
+#include "core/DicLoader.h"
 #include "dicedit/MorphFile.h"
 #include "dicedit/MorphForm.h"
 #include "tests/editor/DicEditTestFixture.h"
@@ -49,6 +51,13 @@ class WordFormsCommandTest : public DicEditTest {
     EXPECT_FALSE(programEnds);
     QObject::disconnect(qApp, &QGuiApplication::lastWindowClosed, &dialog, nullptr);
   }
+
+  // The base word and the first three forms put in below it.
+  std::vector<std::string> FirstForms() const {
+    std::vector<std::string> lines = WordLines();
+    lines.resize(std::min<size_t>(lines.size(), 4));
+    return lines;
+  }
 };
 
 TEST_F(WordFormsCommandTest, AcceptedFormsArriveBelowTheWordWithItsMarkInTheNewWordColour) {
@@ -66,6 +75,21 @@ TEST_F(WordFormsCommandTest, AcceptedFormsArriveBelowTheWordWithItsMarkInTheNewW
     EXPECT_EQ(Words().CharFormatAt(Words().LineIndex(line)).Color, clBlue) << line;
   EXPECT_EQ(Words().CharFormatAt(Words().LineIndex(0)).Color, clBlack);
   EXPECT_EQ(Words().CharFormatAt(Words().LineIndex(11)).Color, clBlack);
+}
+
+// A form the loaded main dictionary asks arrives asked, once, whatever the base word has.
+TEST_F(WordFormsCommandTest, AFormTheDictionaryAsksArrivesAskedOfASureWord) {
+  zuv::Dic.AddWordForm("полета", "полёта", 1);
+  SetWords("полёт\r\n");
+  RunClosingWith(Qt::Key_Return);
+  EXPECT_EQ(FirstForms(), (std::vector<std::string>{"полёт", "полёт", "полёта?", "полёту"}));
+}
+
+TEST_F(WordFormsCommandTest, AFormTheDictionaryAsksArrivesAskedOnceOfAnAskedWord) {
+  zuv::Dic.AddWordForm("полета", "полёта", 1);
+  SetWords("полёт?\r\n");
+  RunClosingWith(Qt::Key_Return);
+  EXPECT_EQ(FirstForms(), (std::vector<std::string>{"полёт?", "полёт?", "полёта?", "полёту?"}));
 }
 
 TEST_F(WordFormsCommandTest, EscInsertsNothing) {

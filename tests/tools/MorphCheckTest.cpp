@@ -22,27 +22,36 @@ TMorphRules Rules(const std::vector<std::string>& lines) {
   return rules;
 }
 
-// The verb rule offered for a noun and a pronoun in -ём: нёт is no word, while нет is one.
+// The verb rule offered for a noun and a pronoun in -ём: нёт is no word, while нет is one;
+// every form counts, those without ё judged by the words without ё (несу is one, ну is not
+// in this list).
 TEST(MorphCheck, CountsWrongYeFormsSharesAndWordsWithoutARule) {
   const TMorphRules rules = Rules({"=v", "verb:[нс]ём:2:у,ёшь,ёт,ём", "noun:ёр:2:ёр,ёра,ёрам"});
   const TWordSet zuv(std::vector<std::string>{"несём", "несёшь", "несёт", "актёр", "актёра"});
-  const TWordSet ye(std::vector<std::string>{"нет", "несет"});
+  const TWordSet ye(std::vector<std::string>{"нет", "несет", "несу"});
+  std::set<std::string> asked;
   const TMorphCheck check = CheckMorphRules(
       rules, {"несём", "нём", "актёр", "Актёр", "ёлка"},
       [&](const std::string& f) { return zuv.Contains(f); },
-      [&](const std::string& f) { return ye.Contains(f); });
+      [&](const std::string& f) {
+        asked.insert(f);
+        return ye.Contains(f);
+      });
   EXPECT_EQ(check.Words, 5);
   EXPECT_EQ(check.NoRule, std::vector<std::string>{"ёлка"});
   EXPECT_EQ(check.WrongYe, std::vector<std::string>{"нёт (нём)"});
   ASSERT_EQ(check.Rules.size(), 2u);
-  // несёшь несёт несём are words, нёшь нёт нём are not.
+  // несу несёшь несёт несём are words, ну нёшь нёт нём are not.
   EXPECT_EQ(check.Rules[0].FirstFor, 2);
-  EXPECT_EQ(check.Rules[0].ZuvForms, 6);
-  EXPECT_EQ(check.Rules[0].ZuvWords, 3);
+  EXPECT_EQ(check.Rules[0].Forms, 8);
+  EXPECT_EQ(check.Rules[0].Words, 4);
+  EXPECT_EQ(check.Rules[0].Share(), 50.0);
   // Актёрам is looked up in small letters too, and is no word either way.
-  EXPECT_EQ(check.Rules[1].ZuvForms, 6);
-  EXPECT_EQ(check.Rules[1].ZuvWords, 4);
-  EXPECT_EQ(check.Unknown, (std::vector<std::string>{"Актёрам", "актёрам", "нём", "нёт", "нёшь"}));
+  EXPECT_EQ(check.Rules[1].Forms, 6);
+  EXPECT_EQ(check.Rules[1].Words, 4);
+  // What the list must say: the forms without ё and the е-spellings of the unknown ё-forms.
+  EXPECT_EQ(asked,
+            (std::set<std::string>{"Актерам", "актерам", "нем", "нет", "нешь", "несу", "ну"}));
 }
 
 TEST(MorphCheck, TheWordListReadsBackAndRefusesAWordOutsideItsSections) {
@@ -64,7 +73,7 @@ TEST(MorphCheck, TheWordListReadsBackAndRefusesAWordOutsideItsSections) {
 
 // The word-form dialog offers the first fitting rule, and Enter writes its ё-forms into the
 // dictionary: none of them may turn a word written with е wrong, and at least nine in ten of
-// each rule's ё-forms must be words.
+// each rule's forms, with ё or without, must be words.
 TEST(MorphCheck, TheDeliveredRulesGiveNoWrongYeFormAndMostlyWords) {
   std::vector<std::string> ruleLines;
   ASSERT_TRUE(LoadMorphFile(ZUV_DATA_DIR "/morphs.dat", ruleLines));
@@ -80,6 +89,8 @@ TEST(MorphCheck, TheDeliveredRulesGiveNoWrongYeFormAndMostlyWords) {
   const TMorphCheck check = CheckAgainstList(rules, ZuvForms(dicText), list, unlisted);
   EXPECT_EQ(unlisted, 0) << "the list was written for other rules: run tools/check-morphs.sh";
   EXPECT_GT(check.Words, 60000);
+  // Most words get a rule: a user who adds a word of a common class finds its forms.
+  EXPECT_LE(check.NoRuleShare(), 45.0);
   EXPECT_EQ(check.WrongYe, std::vector<std::string>{});
   for (int r = 0; r < rules.Count(); ++r) {
     const TRuleFigures& figures = check.Rules[static_cast<size_t>(r)];

@@ -33,7 +33,7 @@ TMorphCheck CheckMorphRules(const TMorphRules& rules, const std::vector<std::str
   TMorphCheck check;
   check.Rules.resize(static_cast<size_t>(rules.Count()));
   std::vector<std::set<std::string>> seen(check.Rules.size());
-  std::set<std::string> unknown;
+  std::set<std::string> reported;
   for (const std::string& word : words) {
     ++check.Words;
     const int r = FirstRule(rules, word);
@@ -46,18 +46,20 @@ TMorphCheck CheckMorphRules(const TMorphRules& rules, const std::vector<std::str
     std::vector<std::string> forms;
     GenerateWordForms(word, forms, rules.Endings[r], rules.CutLengths[r]);
     for (const std::string& form : forms) {
-      if (!HasZuv(form) || !seen[static_cast<size_t>(r)].insert(form).second) continue;
-      ++figures.ZuvForms;
-      if (isZuvWord(form)) {
-        ++figures.ZuvWords;
+      if (!seen[static_cast<size_t>(r)].insert(form).second) continue;
+      ++figures.Forms;
+      const bool zuv = HasZuv(form);
+      if (zuv ? isZuvWord(form) : isYeWord(form)) {
+        ++figures.Words;
         continue;
       }
       if (figures.NonWords.size() < kExamples) figures.NonWords.push_back(form + " (" + word + ")");
-      if (!unknown.insert(form).second) continue;
-      if (isYeWord(ZuvToYe(form))) check.WrongYe.push_back(form + " (" + word + ")");
+      if (!zuv) continue;
+      std::string ye = ZuvToYe(form);
+      if (isYeWord(ye) && reported.insert(form).second)
+        check.WrongYe.push_back(form + " (" + word + ")");
     }
   }
-  check.Unknown.assign(unknown.begin(), unknown.end());
   return check;
 }
 

@@ -1,7 +1,9 @@
 // The word-form rules checked against data, as the dictionary builder checks its own: for
 // every word of a list, the forms of the rule the word-form dialog offers first, and which of
-// those forms with ё are words. One Enter in the dialog adds them to the dictionary, so a
-// wrong ё-form whose е-spelling is a word turns that word wrong in every later text.
+// them are words: a form with ё a word of the dictionary, a form without ё a word of
+// aspell-ru. One Enter in the dialog adds them to the dictionary, so a wrong ё-form whose
+// е-spelling is a word turns that word wrong in every later text, and a form that is no word
+// at all shows a paradigm the rule was not written for.
 #pragma once
 
 #include <functional>
@@ -18,11 +20,11 @@ using TIsWord = std::function<bool(const std::string& form)>;
 
 struct TRuleFigures {
   int FirstFor = 0;                   // words this rule is offered first for
-  int ZuvForms = 0;                   // distinct forms with ё it gives them
-  int ZuvWords = 0;                   // of those, forms of the dictionary
+  int Forms = 0;                      // distinct forms it gives them
+  int Words = 0;                      // of those, words
   std::vector<std::string> NonWords;  // "form (word)", the first few
 
-  double Share() const { return ZuvForms > 0 ? 100.0 * ZuvWords / ZuvForms : 100.0; }
+  double Share() const { return Forms > 0 ? 100.0 * Words / Forms : 100.0; }
 };
 
 struct TMorphCheck {
@@ -32,9 +34,6 @@ struct TMorphCheck {
   // word.
   std::vector<std::string> WrongYe;
   std::vector<TRuleFigures> Rules;  // by rule index
-  // Every first-rule ё-form that is no word of the dictionary, each once: the forms whose
-  // е-spelling the check needs to know.
-  std::vector<std::string> Unknown;
 
   double NoRuleShare() const { return Words > 0 ? 100.0 * NoRule.size() / Words : 0.0; }
 };
@@ -43,13 +42,14 @@ struct TMorphCheck {
 // results), -1 when none fits.
 int FirstRule(const TMorphRules& rules, const std::string& word);
 
-// isZuvWord: the dictionary's ё-forms; isYeWord: words written without ё.
+// isZuvWord judges the forms with ё; isYeWord those without, and the е-spelling of each ё-form
+// that is no word, for WrongYe.
 TMorphCheck CheckMorphRules(const TMorphRules& rules, const std::vector<std::string>& words,
                             const TIsWord& isZuvWord, const TIsWord& isYeWord);
 
 // The check on what the project ships: the forms of zuv.dat and the collected words of the
 // list as the words, zuv.dat's forms and the list's hand-checked ones as the ё-words, the
-// list's е-spellings as the words without ё. unlisted counts the е-spellings the list does not
+// list's words without ё as such. unlisted counts the spellings without ё the list does not
 // name (it was written for other rules).
 TMorphCheck CheckAgainstList(const TMorphRules& rules, const std::vector<std::string>& zuvForms,
                              const TCheckList& list, int& unlisted);

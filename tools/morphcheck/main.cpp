@@ -2,7 +2,8 @@
 // dictionary and every word the collecting pass hands to the word window, the forms of the
 // rule the word-form dialog offers first; printed are (a) the ё-forms that are no words of
 // the dictionary while their е-spelling is a word, (b) per rule offered first, the share of
-// its ё-forms that are words of the dictionary, (c) the words no rule fits.
+// its forms that are words (with ё: of the dictionary; without: of aspell-ru), and the rules
+// below 90 %, (c) the words no rule fits.
 //
 //   zuv-morphcheck --rules morphs.dat --dict zuv.dat --aspell WORDS [--text TEXT]
 //                  [--forms FORMS] [--write-list LIST]
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 
 #include "core/DicFile.h"
@@ -40,10 +42,12 @@ const char* const kUsage =
     "[--write-list FILE] | --list FILE)";
 const char* const kListHeader =
     "The words the word-form rules are checked on without aspell-ru (tools/check-morphs.sh\n"
-    "writes it): the words the collecting pass finds in bench/data's text, the е-spellings of\n"
-    "the ё-forms the rules give that are no forms of zuv.dat, as words of aspell-ru or not, and\n"
-    "the ё-forms of tools/morphcheck/yo_forms.txt.";
+    "writes it): the words the collecting pass finds in bench/data's text, the forms without ё\n"
+    "the rules give and the е-spellings of their ё-forms that are no forms of zuv.dat, as words\n"
+    "of aspell-ru or not, and the ё-forms of tools/morphcheck/yo_forms.txt.";
 constexpr size_t kShown = 40;
+// The share of a first rule's forms that must be words.
+constexpr double kFewestWords = 90.0;
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "zuv-morphcheck: %s\n", message.c_str());
@@ -55,21 +59,24 @@ void PrintFigures(const TMorphRules& rules, const TMorphCheck& check) {
               check.WrongYe.size());
   for (size_t i = 0; i < check.WrongYe.size() && i < kShown; ++i)
     std::printf("  %s\n", check.WrongYe[i].c_str());
-  std::printf("(b) per rule offered first: words, yo-forms, share that are words\n");
-  int forms = 0, words = 0;
+  std::printf("(b) per rule offered first: share of its forms that are words, words, forms\n");
+  int forms = 0, words = 0, first = 0, below = 0;
   for (int r = 0; r < rules.Count(); ++r) {
     const TRuleFigures& f = check.Rules[static_cast<size_t>(r)];
     if (f.FirstFor == 0) continue;
-    forms += f.ZuvForms;
-    words += f.ZuvWords;
-    std::printf("  %5.1f %% %6d %6d  %s [%s]\n", f.Share(), f.FirstFor, f.ZuvForms,
+    forms += f.Forms;
+    words += f.Words;
+    ++first;
+    if (f.Share() < kFewestWords) ++below;
+    std::printf("  %5.1f %% %6d %6d  %s [%s]\n", f.Share(), f.FirstFor, f.Forms,
                 rules.Labels[r].c_str(), rules.Patterns[r].c_str());
     if (f.Share() < 100)
       for (const std::string& example : f.NonWords)
         std::printf("           %s\n", example.c_str());
   }
-  std::printf("  all rules: %.1f %% of %d yo-forms\n", forms > 0 ? 100.0 * words / forms : 100.0,
+  std::printf("  all rules: %.1f %% of %d forms\n", forms > 0 ? 100.0 * words / forms : 100.0,
               forms);
+  std::printf("  rules offered first below %.0f %%: %d of %d\n", kFewestWords, below, first);
   std::printf("(c) words no rule fits: %zu of %d (%.1f %%)\n", check.NoRule.size(), check.Words,
               check.NoRuleShare());
 }
@@ -113,14 +120,18 @@ int main(int argc, char** argv) {
     const TWordSet forms(zuvForms);
     std::vector<std::string> words = zuvForms;
     words.insert(words.end(), list.Collected.begin(), list.Collected.end());
-    const TMorphCheck found = CheckMorphRules(
+    // The words without ё the check asks about: the forms without ё and the е-spellings of
+    // the ё-forms that are no words of the dictionary.
+    std::set<std::string> asked;
+    CheckMorphRules(
         rules, words,
         [&](const std::string& form) { return forms.Contains(form) || list.ZuvWords.count(form); },
-        [](const std::string&) { return false; });
-    for (const std::string& form : found.Unknown) {
-      std::string ye = ZuvToYe(form);
-      (aspell.Contains(ye) ? list.YeWords : list.NotYeWords).insert(std::move(ye));
-    }
+        [&asked](const std::string& ye) {
+          asked.insert(ye);
+          return false;
+        });
+    for (const std::string& ye : asked)
+      (aspell.Contains(ye) ? list.YeWords : list.NotYeWords).insert(ye);
   } else if (!ReadCheckList(text["--list"], list, error)) {
     return Fail(files["--list"] + ": " + error);
   }
