@@ -45,21 +45,26 @@ TCombiWordsInfo AnalyzeCombiWords(std::string_view line) {
   return info;
 }
 
-void AddCombiEntry(TCombiWordsDic& dic, std::string_view line, TEngineHost& host) {
+std::string AddCombiLine(TCombiWordsDic& dic, std::string_view line) {
   const TCombiWordsInfo info = AnalyzeCombiWords(line);
   const int wordsBufferLength = WordBufferSize - 1;
-  if (info.WordCount > wordsBufferLength) {
-    host.ShowError("Слишком длинное словосочетание в СС: \"" + std::string(line) + "\"");
-    return;
-  }
+  if (info.WordCount > wordsBufferLength)
+    return "Слишком длинное словосочетание в СС: \"" + std::string(line) + "\"";
+  std::string problem;
   std::string key = ZuvToYe(line);
   if (dic.Count() > 0 && CompareWords(key, dic.YeTexts.back()) < 0)
-    host.ShowError("Порядок слов в СС нарушен словом \"" + std::string(line) + "\"");
+    problem = "Порядок слов в СС нарушен словом \"" + std::string(line) + "\"";
   dic.WordCounts.Add(info.WordCount);
   dic.ZuvMasks.Add(info.ZuvMask);
   dic.UseCounts.Add(0);
   dic.YeTexts.push_back(std::move(key));
   dic.ZuvTexts.emplace_back(line);
+  return problem;
+}
+
+void AddCombiEntry(TCombiWordsDic& dic, std::string_view line, TEngineHost& host) {
+  if (const std::string problem = AddCombiLine(dic, line); !problem.empty())
+    host.ShowError(problem);
 }
 
 }  // namespace zuv

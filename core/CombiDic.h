@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/DicOrder.h"
@@ -32,8 +33,11 @@ struct TCombiWordsInfo {
 // Word count and ё-mask of a line; words past the 32nd get no mask bit.
 TCombiWordsInfo AnalyzeCombiWords(std::string_view line);
 
-// Refuses (with a message) a line of more than WordsBufferLength words (WordBufferSize - 1);
-// reports a key below the last entry's key and adds the line all the same.
+// Refuses a line of more than WordsBufferLength words (WordBufferSize - 1); adds a key below
+// the last entry's key all the same. Gives the message for the line's problem, empty when
+// it has none.
+std::string AddCombiLine(TCombiWordsDic& dic, std::string_view line);
+// The same, the message shown at once.
 void AddCombiEntry(TCombiWordsDic& dic, std::string_view line, TEngineHost& host);
 
 }  // namespace zuv

@@ -13,6 +13,10 @@ namespace zuv {
 extern TCombiWordsDic CombiDic;
 extern std::string CombiDictionaryFile;
 
+// Boxes for single bad lines (too long, out of order) while reading; past them, one box
+// after reading counts the rest. A UTF-8 file gets its warning and no box per line.
+constexpr int kCombiLineBoxes = 5;
+
 // Without a file name only unchecks CombiWords1 (dic is left as it is). Otherwise empties
 // dic and fills it from the file; lines of one bare word are not loaded, and the first of
 // them is reported after reading. A missing file empties combiDictionaryFile.

@@ -30,7 +30,7 @@ bool ReadDicFileBytes(const std::string& name, std::string& bytes, int* problem)
 }
 
 bool LoadDicFileBytes(std::string& fileName, const std::string& busyStatusPrefix, TEngineHost& host,
-                      std::string& bytes) {
+                      std::string& bytes, bool* utf8) {
   if (!DicFileExists(fileName)) {
     host.ShowError("Файл \"" + fileName + "\" не найден");
     fileName.clear();
@@ -43,7 +43,9 @@ bool LoadDicFileBytes(std::string& fileName, const std::string& busyStatusPrefix
     host.RestoreStatus();
     return false;
   }
-  if (IsNonAsciiUtf8(bytes)) host.ShowError(Utf8FileMessage(fileName, TFileKind::Dictionary));
+  const bool isUtf8 = IsNonAsciiUtf8(bytes);
+  if (isUtf8) host.ShowError(Utf8FileMessage(fileName, TFileKind::Dictionary));
+  if (utf8) *utf8 = isUtf8;
   return true;
 }
 

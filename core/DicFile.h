@@ -26,9 +26,10 @@ bool ReadDicFileBytes(const std::string& name, std::string& bytes, int* problem 
 // otherwise busyStatusPrefix + name + " ..." goes to the status line and the file is read.
 // A file that cannot be read gets an error box and the status line back; a UTF-8 file gets
 // the warning of such a file and is loaded as it is. True when bytes hold the file; the
-// caller then restores the status line when done.
+// caller then restores the status line when done; utf8, when given, tells whether the
+// warning was shown.
 bool LoadDicFileBytes(std::string& fileName, const std::string& busyStatusPrefix, TEngineHost& host,
-                      std::string& bytes);
+                      std::string& bytes, bool* utf8 = nullptr);
 
 int CountLines(std::string_view text);
 

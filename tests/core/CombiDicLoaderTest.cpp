@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CombiDicLoader.h"
+#include "core/FileMessages.h"
 #include "core/MyLists.h"
 #include "tests/core/RecordingHost.h"
 #include "tests/core/TempDicFolder.h"
@@ -103,6 +104,32 @@ TEST_F(CombiLoad, LineBoxesComeWhileReadingAndTheBareWordAfter) {
   EXPECT_EQ(host.Calls,
             (Texts{BusyCall(), "error: " + TooLong("а б в г"), "error: " + OrderBreak("всё-таки"),
                    "error: " + BareWord("ёж"), "enable CombiWords1", "restore"}));
+}
+
+// A damaged file would otherwise hold the user at one box per line at every start.
+TEST_F(CombiLoad, PastTheFirstBadLinesOneBoxCountsTheRestAndTheLoadGoesOn) {
+  std::string text = "о чём\r\n";
+  Texts calls{BusyCall()};
+  for (int k = 0; k < 12; ++k) {
+    text += "а б в г\r\n";
+    if (k < kCombiLineBoxes) calls.push_back("error: " + TooLong("а б в г"));
+  }
+  text += "всё-таки\r\nёж\r\n";
+  Load(text);
+  calls.insert(calls.end(), {"error: В СС ещё строк с ошибками: 8", "error: " + BareWord("ёж"),
+                             "enable CombiWords1", "restore"});
+  EXPECT_EQ(host.Calls, calls);
+  EXPECT_EQ(dic.ZuvTexts, (Texts{"о чём", "всё-таки"}));
+}
+
+// Read as Windows-1251, a UTF-8 file's every line is garbage: its warning says all there is.
+TEST_F(CombiLoad, AUtf8FileGetsItsWarningAndNoBoxPerLine) {
+  std::string text = "z \xD1\x87\r\na\r\n";
+  for (int k = 0; k <= kCombiLineBoxes; ++k)
+    text += "\xD0\xBE \xD1\x87\xD1\x91\xD0\xBC\r\n";  // «о чём»: four words read so
+  Load(text);
+  EXPECT_EQ(host.Calls, (Texts{BusyCall(), "error: " + Utf8FileMessage(file, TFileKind::Dictionary),
+                               "enable CombiWords1", "restore"}));
 }
 
 TEST_F(CombiLoad, NoEntryLeavesTheOptionAlone) {

@@ -1,8 +1,9 @@
 // Any combination dictionary file, through the program's loader with all its checks and
 // messages: loading ends without a crash; every line that is no comment, no bare word and
 // not too long becomes one entry, in file order, with its word count, ё-mask and key; a
-// message is shown for each refused or misplaced line, once for the bare words and once for
-// a UTF-8 file, and the status line comes back.
+// message is shown for each of the first few refused or misplaced lines and one for the rest
+// (none of them for a UTF-8 file), once for the bare words and once for a UTF-8 file, and the
+// status line comes back.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -60,9 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         dic.UseCounts[i] != 0)
       std::abort();
   }
-  // A UTF-8 file gets its warning first.
-  const size_t utf8 = IsNonAsciiUtf8(bytes) ? 1 : 0;
-  if (host.Errors.size() != utf8 + refused + misplaced + (bareWord ? 1 : 0) || host.Calls.empty() ||
+  // A UTF-8 file gets its warning first, and no message per line.
+  const bool utf8 = IsNonAsciiUtf8(bytes);
+  const size_t bad = utf8 ? 0 : refused + misplaced;
+  const size_t lineBoxes = bad <= kCombiLineBoxes ? bad : kCombiLineBoxes + 1;
+  if (host.Errors.size() != (utf8 ? 1 : 0) + lineBoxes + (bareWord ? 1 : 0) || host.Calls.empty() ||
       host.Calls.front().rfind("busy: ", 0) != 0 || host.Calls.back() != "restore")
     std::abort();
   return 0;
