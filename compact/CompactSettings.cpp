@@ -1,5 +1,6 @@
 #include "compact/CompactSettings.h"
 
+#include "core/EditorPane.h"
 #include "core/LineBreaks.h"
 #include "core/Utf8Text.h"
 #include "platform/StrToInt.h"
@@ -57,9 +58,10 @@ TFontLine ParseFontLine(std::string_view rest) {
     // Each value is cut to the width of its property, as an assignment would.
     if (piece == 2)
       font.Charset = static_cast<uint8_t>(value);
-    else if (piece == 3)
-      font.Size = static_cast<int32_t>(value);
-    else
+    else if (piece == 3) {
+      const int32_t size = static_cast<int32_t>(value);
+      font.Size = size > 0 && size <= zuv::kMaxFontPoints ? std::optional(size) : std::nullopt;
+    } else
       font.Color = static_cast<int32_t>(static_cast<uint32_t>(value));
   }
   return font;

@@ -28,13 +28,13 @@ constexpr int kRtfOption = 5;  // 0-based place of RTF1
 // Longer than any font family the font system offers: a longer name in the file is none.
 constexpr size_t kMaxFontNameLength = 255;
 
-// The editor font as the file gives it; a piece that is missing or no integer, or a name with
-// a control character or longer than kMaxFontNameLength, stays empty and leaves that
-// property as it is.
+// The editor font as the file gives it; a piece that is missing or no integer, a size no
+// font can have, or a name with a control character or longer than kMaxFontNameLength, stays
+// empty and leaves that property as it is.
 struct TFontLine {
   std::optional<std::string> Name;
   std::optional<uint8_t> Charset;
-  std::optional<int32_t> Size;  // points
+  std::optional<int32_t> Size;  // points, 1 to kMaxFontPoints
   std::optional<int32_t> Color;
 };
 

@@ -22,9 +22,6 @@ int MulDiv(int number, int numerator, int denominator) {
                           denominator);
 }
 
-// Sizes a hand-edited file may hold that no font can have.
-constexpr int kMaxPoints = 1638;
-
 // The file at the path is not ours to write over: it holds the full edition's sectioned
 // settings, or it cannot be read (a write would lose what it holds).
 bool IsOtherOrUnreadable(const std::string& path) {
@@ -54,8 +51,7 @@ void TMainForm::ReadSettingsFile() {
   const TFontLine& line = settings.Font;
   QFont font = RichEdit1->font();
   if (line.Name) font.setFamily(zuv::ToQString(*line.Name));
-  if (line.Size && *line.Size > 0 && *line.Size <= kMaxPoints)
-    font.setPixelSize(MulDiv(*line.Size, kPixelsPerInch, 72));
+  if (line.Size) font.setPixelSize(MulDiv(*line.Size, kPixelsPerInch, 72));
   if (line.Name || line.Size) RichEdit1->SetFont(font);
   if (line.Charset) FontCharset = *line.Charset;
   if (line.Color) {

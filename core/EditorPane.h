@@ -24,6 +24,9 @@ constexpr TColor clWhite = 0xFFFFFF;
 // The control's automatic colour: no back colour of its own / the window's text colour.
 constexpr TColor clNone = 0x1FFFFFFF;
 
+// The largest font size, in points, that the rich-edit control takes.
+constexpr int kMaxFontPoints = 1638;
+
 // What a rich-text run carries per character.
 struct TCharFormat {
   TColor Color = clBlack;

@@ -14,6 +14,7 @@
 #include "core/CombiDicLoader.h"
 #include "core/DicLoader.h"
 #include "core/PaneLines.h"
+#include "dicedit/SplitSizes.h"
 #include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
 #include "platform/MenuItems.h"
@@ -334,9 +335,9 @@ void TDicEditForm::SetSplitSize(int size) {
 
 void TDicEditForm::ApplySplitSize() {
   const int across = IsSplitVert() ? Splitter1->width() : Splitter1->height();
-  const int rest = across - kSplitterWidth - splitSize_;
   if (across <= kSplitterWidth) return;
-  Splitter1->setSizes({rest > 0 ? rest : 0, splitSize_});
+  const TSplitSizes sizes = SplitSizes(across, kSplitterWidth, splitSize_);
+  Splitter1->setSizes({sizes.Dictionary, sizes.Words});
 }
 
 void TDicEditForm::AddWordEditorLine(const std::string& text) {

@@ -13,6 +13,7 @@
 #include "editor/MainForm.h"
 #include "editor/ProgramState.h"
 #include "editor/RecentFiles.h"
+#include "editor/SettingsNumbers.h"
 #include "editor/WindowPlacement.h"
 #include "editor/WindowSettings.h"
 #include "platform/Cp1251.h"
@@ -27,25 +28,11 @@ int FloatingAskFormYShift = kDefaultFloatingAskFormYShift;
 
 namespace {
 
-constexpr const char* kZuv = "Zuv";
-constexpr const char* kEditor = "Editor";
-constexpr const char* kFiles = "Files";
+constexpr const char* kZuv = kZuvSection;
+constexpr const char* kEditor = kEditorSection;
+constexpr const char* kFiles = kFilesSection;
 constexpr const char* kDefaultFontName = "Courier New";
-constexpr int kDefaultFontSize = 10;
 constexpr int kTestingFontSize = 11;
-constexpr int kDefaultSplitSize = 90;
-
-// The ranges the program can work with (those of the number input for the first two); a
-// value outside them, possible only by editing the file, is a bad value.
-constexpr int kMaxLinesBelow = 20;
-constexpr int kMinContextAddLetters = 20;
-constexpr int kMaxContextAddLetters = 60;
-
-int ReadIntegerIn(const TIniFile& ini, const char* section, const char* key, int fallback, int min,
-                  int max) {
-  const int value = ini.ReadInteger(section, key, fallback);
-  return value >= min && value <= max ? value : fallback;
-}
 
 TGeometry ScreenDefaults() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -84,12 +71,10 @@ void TSettingsFile::ReadOptionMarks(const TIniFile& ini) {
   m.FBFormat1->setChecked(ini.ReadBool(kZuv, "FBFormat", false));
 }
 
-void TSettingsFile::ReadEditorFont(const TIniFile& ini) {
+void TSettingsFile::ReadEditorFont(const TIniFile& ini, const TSettingsNumbers& numbers) {
   const std::string name = ini.ReadString(kZuv, "FontName", kDefaultFontName);
-  FontCharset = ini.ReadInteger(kZuv, "FontCharset", 1) & 0xFF;
-  int size = ini.ReadInteger(kZuv, "FontSize", kDefaultFontSize);
-  if (size <= 0) size = kDefaultFontSize;
-  form_.Editor->SetFont(QFont(ToQString(name), size));
+  FontCharset = numbers.FontCharset;
+  form_.Editor->SetFont(QFont(ToQString(name), numbers.FontSize));
 }
 
 void TSettingsFile::ReadRecentFiles(const TIniFile& ini) {
@@ -114,44 +99,37 @@ void TSettingsFile::LoadSettings() {
   ReadOptionMarks(ini);
 
   const TGeometry screen = ScreenDefaults();
-  const int height = ini.ReadInteger(kZuv, "WindowHeight", screen.Height);
-  const int width = ini.ReadInteger(kZuv, "WindowWidth", screen.Width);
-  const int top = ini.ReadInteger(kZuv, "WindowTop", screen.Top);
-  const int left = ini.ReadInteger(kZuv, "WindowLeft", screen.Left);
-  FloatingAskFormYShift =
-      ini.ReadInteger(kZuv, "FloatingAskFormYShift", kDefaultFloatingAskFormYShift);
+  const TSettingsNumbers numbers = ReadSettingsNumbers(ini, screen);
+  FloatingAskFormYShift = numbers.FloatingAskFormYShift;
 
   m.CombiWords1->setChecked(ini.ReadBool(kZuv, "CombiWords", false));
-  ReadEditorFont(ini);
+  ReadEditorFont(ini, numbers);
 
   DictionaryFile = ExpandFromProgramDir(ini.ReadString(kZuv, "Dictionary", "zuv.dat"));
   CombiDictionaryFile = ExpandFromProgramDir(ini.ReadString(kZuv, "CombiDictionary", ""));
   m.LastFile1->setChecked(ini.ReadBool(kZuv, "RecallLastFile", true));
-  LinesBelow = ReadIntegerIn(ini, kZuv, "LinesBelow", kDefaultLinesBelow, 0, kMaxLinesBelow);
-  ContextAddLetters = ReadIntegerIn(ini, kZuv, "ContextAddLetters", kDefaultContextAddLetters,
-                                    kMinContextAddLetters, kMaxContextAddLetters);
+  LinesBelow = numbers.LinesBelow;
+  ContextAddLetters = numbers.ContextAddLetters;
   TDicEditForm& dicEdit = *form_.Windows.DicEditForm;
   dicEdit.InsertLog1->setChecked(ini.ReadBool(kEditor, "InsertLog", false));
   ToDockAskForm = ini.ReadBool(kZuv, "ToDockAskForm", false);
   m.ToDockAskForm1->setChecked(ToDockAskForm);
   ButtonHotKeys = ini.ReadString(kZuv, "ButtonHotKeys", kDefaultButtonHotKeys).substr(0, 4);
 
-  dicEdit.SetSplitSize(ini.ReadInteger(kEditor, "SplitSize", kDefaultSplitSize));
+  dicEdit.SetSplitSize(numbers.SplitSize);
   dicEdit.SetSplitVert(ini.ReadBool(kEditor, "SplitVert", false));
 
   ReadRecentFiles(ini);
   if (m.LastFile1->isChecked() && CurrentFileName.empty()) {
-    const int n = ini.ReadInteger(kFiles, "LastFileN", 0);
+    const int n = numbers.LastFileN;
     if (n >= 1 && n <= form_.Recent->RecentCount()) CurrentFileName = form_.Recent->Path(n - 1);
   }
 
-  WordBufferSize = ReadIntegerIn(ini, kZuv, "WordsBufferLength", kDefaultWordsBufferLength,
-                                 kMinWordsBufferLength, kMaxWordsBufferLength) +
-                   1;
+  WordBufferSize = numbers.WordsBufferLength + 1;
   CombiLog = ini.ReadBool(kZuv, "CombiLog", false);
   TextDirectory = ini.ReadString(kZuv, "TextDirectory", "");
   // A window that would be out of reach, or larger than the screen, is put back on it.
-  const TGeometry fitted = FitToScreens({width, height, top, left}, AvailableScreens(), screen);
+  const TGeometry fitted = FitToScreens(numbers.Window, AvailableScreens(), screen);
   ApplyGeometry(fitted.Width, fitted.Height, fitted.Top, fitted.Left);
 }
 

@@ -9,6 +9,7 @@
 namespace zuv {
 
 class TMainForm;
+struct TSettingsNumbers;
 
 class TSettingsFile {
  public:
@@ -27,7 +28,7 @@ class TSettingsFile {
 
  private:
   void ReadOptionMarks(const TIniFile& ini);
-  void ReadEditorFont(const TIniFile& ini);
+  void ReadEditorFont(const TIniFile& ini, const TSettingsNumbers& numbers);
   void ReadRecentFiles(const TIniFile& ini);
   void ApplyGeometry(int width, int height, int top, int left);
   bool WriteZuvSection(TIniFile& ini);

@@ -116,6 +116,22 @@ TEST_F(SettingsTest, BadValuesGiveTheDefaults) {
   EXPECT_FALSE(CombiLog);
 }
 
+// Integers at the ends of their type, outside what the windows can take, give the defaults
+// before any arithmetic meets them.
+TEST_F(SettingsTest, IntegersOutsideTheirRangeGiveTheDefaults) {
+  PutDictionary();
+  for (const char* value : {"-2147483648", "2147483647", "$80000000", "-1"}) {
+    SCOPED_TRACE(value);
+    const std::string v = value;
+    PutIni("[Zuv]\r\nFontSize=" + v + "\r\n[Editor]\r\nSplitSize=" + v + "\r\nSplitVert=1\r\n");
+    Start();
+    EXPECT_EQ(Main().Editor->font().pointSize(), 10);
+    EXPECT_EQ(windows->DicEditForm->GetSplitSize(), 90);
+    EXPECT_TRUE(windows->DicEditForm->IsSplitVert());
+    windows.reset();
+  }
+}
+
 // A stored window larger than the screen is cut to it; one that no screen would show (its
 // menu bar out of reach) gets the default placement.
 TEST_F(SettingsTest, AStoredWindowIsKeptOnTheScreen) {
