@@ -79,7 +79,9 @@ std::string FileNamePart(const std::string& path) {
 
 std::string DictionaryNotice(const std::string& fileName) {
   std::vector<std::string> lines;
-  if (!ReadTextLines(fileName, lines)) return {};
+  std::string error;
+  if (!ReadTextLines(fileName, lines, &error))
+    return FileExists(fileName) ? error : "Файл " + fileName + " не найден.";
   std::string notice;
   for (const std::string& line : lines) {
     if (line.empty() || line[0] != '#') break;
@@ -162,8 +164,8 @@ void TAboutForm::Fill(const TAboutDictionaries& dics, const std::string& deliver
   lCombiDicProps->setText(ToQString(std::to_string(dics.Combinations) + " словосочетани" +
                                     PluralEnding(dics.Combinations, 3)));
   const std::string notice = DictionaryNotice(deliveredDictionary);
-  Notice->setPlainText(
-      ToQStringWithNames(notice.empty() ? "Файл " + deliveredDictionary + " не найден." : notice));
+  Notice->setPlainText(ToQStringWithNames(notice));
+  Notice->setVisible(!notice.empty());
   PageControl1->setCurrentIndex(0);
 }
 

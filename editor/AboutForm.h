@@ -53,7 +53,8 @@ class TAboutForm : public TInfoBox {
   QPlainTextEdit* Notice;
 };
 
-// The licence notice of a dictionary file: its leading comment lines without their "#".
+// The licence notice of a dictionary file: its leading comment lines without their "#"
+// (none without such lines); for a file that cannot be read, why.
 std::string DictionaryNotice(const std::string& fileName);
 
 }  // namespace zuv

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <cstdio>
 
 #include "core/Settings.h"
 #include "editor/AboutForm.h"
@@ -67,6 +68,38 @@ TEST_F(AboutInputTest, TheDeliveredDictionaryWithItsSizeNoticeAndContactLines) {
   ASSERT_EQ(dialogs.Shown().size(), 2u);
   EXPECT_EQ(dialogs.Shown()[0].Target, "mailto:?subject=zuv");
   EXPECT_EQ(dialogs.Shown()[1].Target, "zuv.html");
+}
+
+// The notice is the header of the delivered dictionary: a file without one shows none, and
+// only a file that is not there is called missing.
+TEST_F(AboutInputTest, TheNoticeFollowsTheDictionarysHeaderAndOnlyAMissingFileIsCalledMissing) {
+  struct {
+    const char* name;
+    const char* dictionary;  // nullptr: no zuv.dat
+    std::string notice;
+  } cases[] = {
+      {"no header", "ёлка\r\n", ""},
+      {"a header", "# Словарь\r\n#\r\nёлка\r\n", "Словарь\n\n"},
+      {"no file", nullptr, "Файл " + Path("zuv.dat") + " не найден."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::remove(Path("zuv.dat").c_str());
+    if (c.dictionary)
+      PutFile("zuv.dat", c.dictionary);
+    else
+      dialogs.Answer(TDialogAnswer::Press(mrOk));  // the loader's box of the missing file
+    windows.reset();
+    Start();
+    WithModal(About(), {[&] {
+                EXPECT_EQ(Text(About().lDicProps),
+                          c.dictionary ? "1 словоформа, 0 правил" : "0 словоформ, 0 правил");
+                EXPECT_EQ(FromQString(About().Notice->toPlainText()), c.notice);
+                EXPECT_EQ(About().Notice->isVisible(), !c.notice.empty());
+                About().Button1->click();
+              }},
+              [&] { Menu().About1->trigger(); });
+  }
 }
 
 TEST_F(AboutInputTest, ANumberOutOfRangeIsAskedAgainWithTheRangeAndCancelKeepsTheSetting) {
