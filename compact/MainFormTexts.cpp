@@ -5,6 +5,7 @@
 #include "compact/MainForm.h"
 #include "editor/shared/TextCommands.h"
 #include "platform/FileName.h"
+#include "platform/Keys.h"
 #include "platform/RichEdit.h"
 #include "platform/StatusLine.h"
 #include "platform/TextFile.h"
@@ -23,6 +24,8 @@ void TMainForm::OpenTextFile(const std::string& name) {
 // text, the mode and the title as they were.
 void TMainForm::LoadEditorText(const std::string& name) {
   ShowEditorBusy();
+  // The window is drawn again, without the closed dialog, before the file is read.
+  zuv::PaintWindowsNow();
   bool rtf = !RichEdit1->PlainText();
   if (zuv::HasExtension(name, ".TXT"))
     rtf = false;

@@ -13,6 +13,7 @@
 #include "dicedit/DicEditForm.h"
 #include "platform/Dialogs.h"
 #include "platform/FileName.h"
+#include "platform/Keys.h"
 #include "platform/RichEdit.h"
 #include "platform/TextFile.h"
 #include "platform/WindowRoutines.h"
@@ -44,6 +45,8 @@ void TDicEditForm::OpenDic(const std::string& name) {
   }
   if (!FileExists(fileName)) return;
   TDicBusy busy(*this);
+  // The window is drawn again, without the closed dialog, before the file is read.
+  PaintWindowsNow();
   // The file is read whole before the pane is touched: a file that cannot be read leaves
   // the pane as it was.
   std::string bytes;

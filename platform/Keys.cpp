@@ -1,10 +1,13 @@
 #include "platform/Keys.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QThread>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/RichEdit.h"
@@ -38,6 +41,7 @@ class TKeyState : public QObject {
   // the command took as its own, is no request to stop that command.
   bool pressedSinceQuery = false;
   bool pumping = false;
+  bool painting = false;  // PaintWindowsNow: no user input at all
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
@@ -58,6 +62,7 @@ class TKeyState : public QObject {
     }
     // While a pass pumps, only Escape and the window's own events pass.
     if (pumping && IsUserInput(e->type()) && !IsEscape(e)) return true;
+    if (painting && IsUserInput(e->type())) return true;
     return QObject::eventFilter(watched, e);
   }
 };
@@ -130,6 +135,42 @@ void WaitEscapeReleased() {
     Pump();
     QThread::yieldCurrentThread();
   }
+}
+
+namespace {
+
+// A window the program has shown that the window system has not yet mapped: it is drawn
+// once it is, a few milliseconds on.
+bool AnyWindowComing() {
+  static const char* const kExposed = "zuvExposedOnce";
+  bool coming = false;
+  for (QWindow* w : QGuiApplication::topLevelWindows()) {
+    if (w->isExposed()) {
+      w->setProperty(kExposed, true);
+    } else if (w->isVisible() && !(w->windowStates() & Qt::WindowMinimized) &&
+               !w->property(kExposed).toBool()) {
+      coming = true;
+    }
+  }
+  return coming;
+}
+
+}  // namespace
+
+void PaintWindowsNow() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  TKeyState& state = KeyState();
+  if (state.pumping || state.painting) return;
+  state.painting = true;
+  QElapsedTimer waited;
+  waited.start();
+  // Delivers what the window system has sent, asks it for the rest, delivers that.
+  QGuiApplication::sync();
+  while (AnyWindowComing() && waited.elapsed() < 1000) {
+    QThread::msleep(10);
+    QGuiApplication::sync();
+  }
+  state.painting = false;
 }
 
 }  // namespace zuv

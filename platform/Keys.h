@@ -21,5 +21,10 @@ bool EscapePressed();
 void WaitEscapeReleased();
 // Time spent pumping since the program started, for measurements.
 double PumpSeconds();
+// Before a long step that lets no event through (reading a big file): the windows show what
+// they are to show, a status text just set, a window just shown, the part a closed dialog
+// left uncovered. The window system's pending events and the repaints are delivered, every
+// user input dropped, so that no command runs before the step.
+void PaintWindowsNow();
 
 }  // namespace zuv

@@ -243,6 +243,7 @@ void TRichEdit::SetFont(const QFont& font) {
   // none, scripts that do are still shaped. Laying out a changed line costs about half.
   QFont f = font;
   f.setStyleStrategy(QFont::PreferNoShaping);
+  const TShownView view = ShownView();
   const TFontExtent extent = ExtentOf(f);
   TTextShape shape = ShapeOfDocument();
   shape.LongLines = false;
@@ -254,6 +255,7 @@ void TRichEdit::SetFont(const QFont& font) {
   setFont(f);
   document()->setDefaultFont(f);
   defaultFormat_ = WithFont(defaultFormat_, f);
+  KeepView(view);
 }
 
 // --- lines --------------------------------------------------------------------------------
@@ -425,6 +427,7 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, const TTextShape
   // A scroll asked for in the old text has nothing to do with the new one.
   scrollTargets_.clear();
   scrollWhenLaidOut_ = false;
+  keptTopLine_ = -1;
   if (blockOpen_) CloseEditBlock();
   UseOwnLayout(ownLayout);
   flushing_ = true;  // the program's own change, reported below

@@ -178,6 +178,17 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void NoteEditedLine(int position);
   bool SelectionLaidOut() const;
   void ShowSelection();
+  // A font lays every line out at another height, and the same scroll offset would show
+  // other lines: the caret's line stays in view if it was, else the line at the top stays
+  // there, once the text is laid out again.
+  struct TShownView {
+    bool CaretShown = false;
+    int TopLine = -1;
+  };
+  TShownView ShownView();
+  void KeepView(const TShownView& view);
+  void PutTopLineBack();
+  int keptTopLine_ = -1;
   void StopLayout();
   void ResumeLayout();
   void InsertRuns(const TRichText& text, const std::optional<QTextCharFormat>& format);

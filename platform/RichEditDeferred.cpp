@@ -1,6 +1,7 @@
 // The deferral of the pane's own edits: they are grouped in one edit block of the document,
 // the selection is shown later, the layout stops during bulk runs, and the pane's event hooks
 // close the group before anything else sees the document.
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -180,6 +181,7 @@ void TRichEdit::Flush(bool force) {
     catchingUp_ = false;
     scrollWhenLaidOut_ = false;
   }
+  if (keptTopLine_ >= 0 && !layoutStopped_) PutTopLineBack();
   flushing_ = false;
   if (!selectionPending_) {
     PendingPanes().erase(this);
@@ -254,6 +256,37 @@ void TRichEdit::ShowSelection() {
     v->setValue(y);
   }
   scrollTargets_.clear();
+}
+
+TRichEdit::TShownView TRichEdit::ShownView() {
+  if (!isVisible() || document()->isEmpty()) return {};
+  FlushEdits();  // nothing reads the layout while the edits are grouped
+  TShownView view;
+  // A caret on a line Qt has not laid out yet is not on the screen, and measuring it would
+  // lay out the text down to it.
+  const QTextLayout* layout = textCursor().block().layout();
+  view.CaretShown = !selectionPending_ && (tall_ || (layout && layout->lineCount() > 0)) &&
+                    viewport()->rect().intersects(cursorRect());
+  view.TopLine = cursorForPosition(QPoint(0, 0)).blockNumber();
+  return view;
+}
+
+void TRichEdit::KeepView(const TShownView& view) {
+  if (view.CaretShown) {
+    ScrollCaret();
+  } else if (view.TopLine >= 0) {
+    keptTopLine_ = view.TopLine;
+    MarkPending();
+  }
+}
+
+void TRichEdit::PutTopLineBack() {
+  const int line = std::min(keptTopLine_, document()->blockCount() - 1);
+  keptTopLine_ = -1;
+  const QTextBlock block = document()->findBlockByNumber(line);
+  verticalScrollBar()->setValue(
+      line == 0 ? 0
+                : static_cast<int>(document()->documentLayout()->blockBoundingRect(block).top()));
 }
 
 void TRichEdit::BeginBulkEdits() {

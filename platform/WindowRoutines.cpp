@@ -97,6 +97,8 @@ void TBusyStatus::Show(const std::string& text) {
   ShowEditorBusy(editor_);
   SavedStatusText = status_.SimpleText();
   status_.SetSimpleText(text);
+  // The text is seen before the long step it announces.
+  PaintWindowsNow();
 }
 
 void TBusyStatus::Restore() {

@@ -60,8 +60,8 @@ void HideEditorBusy(TRichEdit& editor);
 class TBusyStatus {
  public:
   TBusyStatus(TRichEdit& editor, TStatusLine& status) : editor_(editor), status_(status) {}
-  // Hourglass over the editor; remembers the status text and shows the given one. A second
-  // Show before Restore replaces the remembered text.
+  // Hourglass over the editor; remembers the status text and shows the given one, painted
+  // before the call returns. A second Show before Restore replaces the remembered text.
   void Show(const std::string& text);
   void Restore();
 

@@ -1,5 +1,6 @@
 // zuvmini's frame: its command line, the kinds of text file, the enabling that follows the
 // text, the unsaved-edits question, save as, drops and the About box.
+#include <QApplication>
 #include <QLabel>
 #include <QMimeData>
 #include <QUrl>
@@ -7,6 +8,7 @@
 #include "compact/AboutForm.h"
 #include "platform/FindDialog.h"
 #include "tests/compact/CompactWindowFixture.h"
+#include "tests/platform/PaintRecorder.h"
 
 namespace zuvmini {
 namespace {
@@ -96,6 +98,22 @@ TEST_F(CompactShellTest, TheExtensionSetsTheModeOrKeepsIt) {
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Caption(), Path("README"));
   EXPECT_EQ(Editor().Line(0), rtf);
+}
+
+// A big file takes seconds to read: the window is drawn again (where the open dialog was)
+// while the old text is still in the editor.
+TEST_F(CompactShellTest, TheWindowIsPaintedBeforeAFileIsRead) {
+  PutDictionary();
+  Start();
+  PutFile("a.txt", "первая");
+  PutFile("b.txt", "вторая");
+  Open(Path("a.txt"));
+  QApplication::processEvents();
+  const zuv::TPaintRecorder pane(*Editor().viewport(), [&] { return Editor().Line(0); });
+  Editor().viewport()->update();  // as the part of the window a closed dialog uncovers
+  Open(Path("b.txt"));
+  EXPECT_EQ(pane.Seen(), std::vector<std::string>{"первая"});
+  EXPECT_EQ(Editor().Line(0), "вторая");
 }
 
 TEST_F(CompactShellTest, CommandsFollowWhetherThereIsText) {

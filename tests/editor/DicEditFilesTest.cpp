@@ -17,6 +17,7 @@
 #include "tests/core/SpecialFiles.h"
 #include "tests/editor/DicEditTestFixture.h"
 #include "tests/platform/EscapeWhileRunning.h"
+#include "tests/platform/PaintRecorder.h"
 
 namespace zuv {
 namespace {
@@ -67,6 +68,20 @@ TEST_F(DicEditFilesTest, AnOrderBreakIsShownOnceAndItsLineSelected) {
   EXPECT_EQ(Dic().LineFromChar(Dic().SelStart()), 4);
   EXPECT_EQ(Status(), "Словоформ/сочетаний: 6, правил: 0");
   EXPECT_EQ(Title(), "d.dat");
+}
+
+// A big dictionary takes seconds to read: the window is drawn again (where the open dialog
+// was) while the old dictionary is still in the pane.
+TEST_F(DicEditFilesTest, TheWindowIsPaintedBeforeADictionaryIsRead) {
+  SetDic("ёж\r\n");
+  PutFile("d.dat", "ёлка\r\n");
+  QApplication::processEvents();
+  const TPaintRecorder pane(*Dic().viewport(), [&] { return Dic().Line(0); });
+  Dic().viewport()->update();  // as the part of the window a closed dialog uncovers
+  dialogs.Answer(TDialogAnswer::Choose(Path("d.dat")));
+  Form().Open1->trigger();
+  EXPECT_EQ(pane.Seen(), std::vector<std::string>{"ёж"});
+  EXPECT_EQ(Dic().Line(0), "ёлка");
 }
 
 TEST_F(DicEditFilesTest, CombinationsAmongTheFirstLinesSetTheMode) {

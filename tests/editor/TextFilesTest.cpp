@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
@@ -17,8 +18,10 @@
 #include "editor/RecentFiles.h"
 #include "editor/TextFiles.h"
 #include "editor/WindowSettings.h"
+#include "platform/StatusLine.h"
 #include "tests/core/SpecialFiles.h"
 #include "tests/editor/WindowFixture.h"
+#include "tests/platform/PaintRecorder.h"
 #include "tests/platform/Watchdog.h"
 
 namespace zuv {
@@ -375,6 +378,26 @@ TEST_F(TextFilesTest, AFileReopenedAtACaretDeepInIsDrawnAtOnce) {
   EXPECT_TRUE(Editor().viewport()->rect().contains(Editor().cursorRect().center()));
 }
 
+// A big file takes seconds to read: the loading text is seen, and the window drawn again (where
+// the open dialog was), while the old text is still in the editor.
+TEST_F(TextFilesTest, TheLoadingTextIsPaintedBeforeTheFileIsRead) {
+  PutFile("a.txt", "первая");
+  PutFile("b.txt", "вторая");
+  Open(Path("a.txt"));
+  QApplication::processEvents();
+  QLabel& label = *Main().StatusBar1->findChild<QLabel*>();
+  const TPaintRecorder status(label,
+                              [&] { return FromQString(label.text()) + " / " + Editor().Line(0); });
+  const TPaintRecorder pane(*Editor().viewport(), [&] { return Editor().Line(0); });
+  // As the part of the window a closed dialog uncovers.
+  Editor().viewport()->update();
+  Open(Path("b.txt"));
+  EXPECT_EQ(status.Seen(),
+            std::vector<std::string>{"Загрузка файла " + Path("b.txt") + " ... / первая"});
+  EXPECT_EQ(pane.Seen(), std::vector<std::string>{"первая"});
+  EXPECT_EQ(Editor().Line(0), "вторая");
+}
+
 TEST_F(TextFilesTest, OnlyTheFirstDroppedFileOpens) {
   PutFile("a.txt", "первый");
   PutFile("b.txt", "второй");
@@ -405,6 +428,43 @@ TEST_F(TextFilesTest, WordWrapAndAPlainFontAreNoEdits) {
   Menu().WordWrap1->trigger();
   EXPECT_FALSE(Editor().WordWrap());
   EXPECT_TRUE(Main().IsModified());
+}
+
+// A font lays the lines out at another height: the view stays on the lines the user saw, the
+// caret's line when it was in view, else the line at the top; in Qt's layout and in the
+// window's own, which a text past Qt's height takes.
+TEST_F(TextFilesTest, AFontKeepsTheViewOnTheLinesSeen) {
+  const QFont font = Editor().font();
+  for (const int lines : {20000, 600000}) {
+    SCOPED_TRACE(lines);
+    std::string text;
+    for (int i = 0; i < lines; ++i)
+      text += "ель\r\n";
+    PutFile("big.txt", text);
+    Open(Path("big.txt"));
+    Editor().SetSelStart(Editor().LineIndex(lines / 2));
+    Editor().ScrollCaret();
+    Editor().FlushEdits();
+    const auto pick = [&](double points) {
+      QFont chosen = font;
+      chosen.setPointSizeF(points);
+      dialogs.Answer(TDialogAnswer::Pick(chosen));
+      Menu().Font1->trigger();
+      Editor().FlushEdits();
+    };
+    pick(28);
+    EXPECT_EQ(Editor().textCursor().blockNumber(), lines / 2);
+    EXPECT_TRUE(Editor().viewport()->rect().contains(Editor().cursorRect().center()));
+    // The caret away from the view.
+    Editor().SetSelStart(0);
+    Editor().FlushEdits();
+    const auto topLine = [&] { return Editor().cursorForPosition(QPoint(0, 0)).blockNumber(); };
+    const int top = topLine();
+    ASSERT_GT(top, lines / 4);
+    pick(12);
+    EXPECT_NEAR(topLine(), top, 1);
+    pick(font.pointSizeF());
+  }
 }
 
 // A window shows a text only up to a height: a file that would pass it does not open, and a

@@ -47,6 +47,8 @@ class WindowTest : public ::testing::Test {
     for (int i = 0; i < 500 && !windows->MainForm->FirstIdleDone; ++i)
       QTest::qWait(2);
     ASSERT_TRUE(windows->MainForm->FirstIdleDone);
+    // What the message loop does at once after start-up: the text loaded is drawn.
+    QApplication::processEvents();
   }
 
   // Asks the window to close; true when it did.
