@@ -8,6 +8,7 @@
 #include "compact/AboutForm.h"
 #include "compact/AskForm.h"
 #include "core/Letters.h"
+#include "editor/shared/AskWindow.h"
 #include "editor/shared/FileDrops.h"
 #include "editor/shared/FindInRichEdit.h"
 #include "editor/shared/TextCommands.h"
@@ -227,8 +228,7 @@ void TMainForm::RunFrom(int line, int column) {
 
 int TMainForm::AskChoice(const TCompactQuestion& question) {
   SetupAskForm(*AskForm, question);
-  show();
-  raise();
+  zuv::BringIntoView(*this);
   HideEditorBusy();
   const int answer = AskForm->exec();
   ShowEditorBusy();

@@ -8,6 +8,7 @@
 #include "editor/AskPanel.h"
 #include "editor/MainForm.h"
 #include "editor/ProgramState.h"
+#include "editor/shared/AskWindow.h"
 #include "platform/Cp1251.h"
 #include "platform/Keys.h"
 #include "platform/RichEdit.h"
@@ -100,8 +101,7 @@ int TMainForm::AskUser(const TQuestion& question) {
   } else {
     SetupAskForm(*Windows.AskForm, question, UndoCaption());
   }
-  if (!isVisible()) show();
-  raise();
+  BringIntoView(*this);
   HideEditorBusy();
   if (!docked) return Windows.AskForm->exec();
   const int answer = AskPanel->WaitForAnswer();

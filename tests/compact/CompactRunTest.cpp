@@ -126,6 +126,31 @@ TEST_F(CompactRunTest, EscapeStopsARunningPass) {
   pass.RunStoppedByEscape(Editor(), [&] { Menu().ZuvBegin1->trigger(); });
 }
 
+// A question brings the program back when its window was minimised during the run, and the
+// question does not stay minimised.
+TEST_F(CompactRunTest, AQuestionBringsTheMinimisedProgramIntoView) {
+  StartWithText("всё?\r\n", "все все");
+  std::vector<bool> mainShown;
+  bool questionMinimised = false;
+  Main().showMinimized();
+  AnsweringQuestions(
+      [&](TAskForm& ask) {
+        if (!questionMinimised) {
+          mainShown.push_back(!Main().isMinimized());
+          ask.setWindowState(Qt::WindowMinimized);
+          questionMinimised = true;
+          return;
+        }
+        EXPECT_FALSE(ask.isMinimized() || Main().isMinimized());
+        questionMinimised = false;
+        Main().showMinimized();
+        QTest::keyClick(&ask, Qt::Key_2);
+      },
+      [&] { Menu().ZuvBegin1->trigger(); });
+  EXPECT_EQ(mainShown, (std::vector<bool>{true, true}));
+  EXPECT_EQ(Editor().Line(0), "всё всё");
+}
+
 TEST_F(CompactRunTest, ARealTextWithTheDeliveredDictionary) {
   PutFile("zuv.dat", zuv::FileBytes(ZUV_DATA_DIR "/zuv.dat"));
   PutFile("evening.txt", zuv::FileBytes(ZUV_TEST_DATA_DIR "/evening.txt"));

@@ -9,6 +9,7 @@
 #include "core/DicLoader.h"
 #include "core/EngineOptions.h"
 #include "dicedit/DicEditForm.h"
+#include "editor/AskPanel.h"
 #include "editor/ProgramState.h"
 #include "editor/RunCommands.h"
 #include "platform/RtfReader.h"
@@ -82,6 +83,50 @@ TEST_F(RunCommandsTest, EscapeStopsARunningPassInBothQuestionModes) {
     pass.RunStoppedByEscape(
         Editor(), [&] { Menu().ZuvBegin1->trigger(); }, [&] { return Main().Busy; });
     EXPECT_FALSE(Main().Busy);
+  }
+}
+
+// A question brings the program back when its window was minimised during the run, on the
+// panel and in the question window; the question window does not stay minimised either, as
+// a window manager may offer the button although the window asks for none.
+TEST_F(RunCommandsTest, AQuestionBringsTheMinimisedProgramIntoView) {
+  StartWith("все все\r\n");
+  for (const bool docked : {false, true}) {
+    SCOPED_TRACE(docked ? "docked" : "window");
+    if (docked) Menu().ToDockAskForm1->trigger();
+    Editor().SetText("все все\r\n");
+    std::vector<bool> mainShown;
+    bool questionMinimised = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      const bool waiting =
+          docked ? Main().AskPanel->Waiting() && Main().AskPanel->Answer == 0 : Ask().isVisible();
+      if (!waiting) return;
+      if (!docked && !questionMinimised) {
+        mainShown.push_back(!Main().isMinimized());
+        Ask().setWindowState(Qt::WindowMinimized);
+        questionMinimised = true;
+        return;
+      }
+      if (docked) mainShown.push_back(!Main().isMinimized());
+      if (!docked) {
+        EXPECT_FALSE(Ask().isMinimized() || Main().isMinimized());
+      }
+      questionMinimised = false;
+      // The next question finds the window minimised again.
+      Main().showMinimized();
+      if (docked)
+        Main().AskPanel->bZuv->click();
+      else
+        Ask().bZuv->click();
+    });
+    poll.start();
+    Main().showMinimized();
+    Menu().ZuvBegin1->trigger();
+    EXPECT_EQ(mainShown, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Editor().Line(0), "всё всё");
+    Main().showNormal();
   }
 }
 
