@@ -7,6 +7,7 @@
 
 #include "editor/shared/AskWindow.h"
 #include "platform/Cp1251.h"
+#include "platform/DialogPlace.h"
 #include "platform/Dialogs.h"
 #include "platform/StrToInt.h"
 
@@ -15,6 +16,7 @@ namespace zuv {
 TInputForm::TInputForm(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(213, 92 - 27);
+  KeepDialogPlace(*this);
   setFont(AskFont(11));  // the dialog font, MS Sans Serif 8
   lInput = new QLabel(this);
   lInput->move(18, 8);

@@ -10,6 +10,7 @@
 #include "editor/StatTables.h"
 #include "editor/shared/AskWindow.h"
 #include "platform/Cp1251.h"
+#include "platform/DialogPlace.h"
 #include "platform/Dialogs.h"
 #include "platform/StringGrid.h"
 #include "platform/TextFile.h"
@@ -47,6 +48,7 @@ TStatForm::TStatForm(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(575, 501);
+  KeepDialogPlace(*this);
   setFont(AskFont(11));  // the dialog font, MS Sans Serif 8
   sgWords = new TStringGrid({150, 80, 80, 80, 80, 80}, kRowHeight, this);
   sgWords->setGeometry(0, 0, 575, 250);

@@ -9,12 +9,14 @@
 #include <QVBoxLayout>
 
 #include "platform/Cp1251.h"
+#include "platform/DialogPlace.h"
 
 namespace zuv {
 
 TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent), home_(parent) {
   setWindowTitle(ToQString("Найти"));
   setModal(false);
+  KeepDialogPlace(*this);
   auto* grid = new QGridLayout(this);
   auto* label = new QLabel(ToQString("Что:"), this);
   findText_ = new QLineEdit(this);
