@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -33,6 +32,7 @@
 #include "platform/FileFilter.h"
 #include "platform/FileName.h"
 #include "platform/QtFormat.h"
+#include "platform/WindowRoutines.h"
 
 namespace zuv {
 
@@ -104,14 +104,21 @@ void ReportUnanswered(const std::string& what) {
                ToQStringWithNames(what).toLocal8Bit().constData());
 }
 
-// A relative name lies in the dialog's initial folder, or without one in the current
-// directory, where the program itself would open it.
+// The dialog's initial folder, or without one the current directory, as a full name.
+std::string GivenFolder(const TFileDialog& dialog) {
+  const std::string current = CurrentFolder();
+  return dialog.InitialDir.empty() ? current : AbsoluteFileName(dialog.InitialDir, current);
+}
+
+// The file the dialog names, as a full name; "" for none. A relative name lies in the
+// dialog's initial folder, or without one in the current directory, where the program
+// itself would open it.
+std::string GivenFile(const TFileDialog& dialog) {
+  return AbsoluteFileName(dialog.FileName, GivenFolder(dialog));
+}
+
 QString StartPath(const TFileDialog& dialog) {
-  const QString name = ToQStringWithNames(dialog.FileName);
-  if (name.isEmpty()) return name;
-  const QDir base(dialog.InitialDir.empty() ? QDir::currentPath()
-                                            : ToQStringWithNames(dialog.InitialDir));
-  return QDir::cleanPath(base.absoluteFilePath(name));
+  return ToQStringWithNames(GivenFile(dialog));
 }
 
 }  // namespace
@@ -176,6 +183,17 @@ void SetUpMessageBox(QMessageBox& message, const TMessageBox& box) {
     QPushButton* button = message.addButton(QtButton(r));
     if (r == box.DefaultButton) message.setDefaultButton(button);
   }
+}
+
+bool TakeChosenFile(const TFileDialog& dialog, const QString& shown, std::string& name) {
+  const std::string file = GivenFile(dialog);
+  std::vector<std::string> given = {file, FolderOf(file)};
+  if (!dialog.InitialDir.empty()) given.push_back(GivenFolder(dialog));
+  if (FileNameOnDisk(shown, given, name)) return true;
+  ShowWarning("Под именем \"" + name +
+              "\" видно несколько разных файлов или папок: их имена записаны не в UTF-8, и "
+              "какой из них выбран, не понять. Выберите файл ещё раз или переименуйте их.");
+  return false;
 }
 
 namespace {
@@ -304,10 +322,11 @@ TFileChoice RunFileDialog(const TFileDialog& dialog, QFileDialog::AcceptMode mod
   QFileDialog box(QApplication::activeWindow());
   box.setAcceptMode(mode);
   SetUpFileDialog(box, dialog);
-  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return {};
   TFileChoice choice;
+  do {
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return {};
+  } while (!TakeChosenFile(dialog, box.selectedFiles().first(), choice.FileName));
   choice.Ok = true;
-  choice.FileName = FileNameFromQString(box.selectedFiles().first());
   choice.FilterIndex = static_cast<int>(box.nameFilters().indexOf(box.selectedNameFilter())) + 1;
   if (choice.FilterIndex < 1) choice.FilterIndex = dialog.FilterIndex;
   return choice;

@@ -73,6 +73,12 @@ class TDialogService {
   virtual void ShellOpen(const std::string& target) = 0;
 };
 
+// The program's name of the file chosen in a file dialog, from Qt's text of it
+// (platform/FileName.h): the dialog's own file or folder when it shows that back. A choice
+// that could be more than one file or folder is told to the user in a warning, and false
+// says to show the dialog again.
+bool TakeChosenFile(const TFileDialog& dialog, const QString& shown, std::string& name);
+
 // The service in place: the real one unless a test has put another.
 TDialogService& Dialogs();
 // Puts a service in place (nullptr: the real one again); gives the one it replaces.

@@ -1,7 +1,6 @@
 #include "platform/FileName.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -80,46 +79,42 @@ void AppendUtf8(std::string& out, char16_t code) {
   }
 }
 
-bool Exists(const std::string& osName) {
-  struct stat st;
-  return ::lstat(osName.c_str(), &st) == 0;
-}
-
-// The one entry of the folder that Qt shows as this name, when there is exactly one.
-bool EntryShownAs(const std::string& folder, const QString& shown, std::string& entryName) {
+// How many entries of the folder Qt shows as this name; the file system's name of the one
+// when there is exactly one.
+int EntriesShownAs(const std::string& folder, const QString& shown, std::string& entryName) {
   DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return false;
+  if (!dir) return 0;
   int found = 0;
+  std::string last;
   while (const dirent* entry = ::readdir(dir)) {
     if (QFile::decodeName(entry->d_name) != shown) continue;
-    entryName = entry->d_name;
+    last = entry->d_name;
     ++found;
   }
   ::closedir(dir);
-  return found == 1;
+  if (found == 1) entryName = last;
+  return found;
 }
 
-// Each part of the name that Qt could not decode (it holds U+FFFD) and that names nothing
-// is replaced by the folder's entry that Qt shows so.
-std::string WithPartsOnDisk(QStringView name) {
-  std::string osName;
-  qsizetype start = 0;
+// Appends to osName (the file system's bytes of the name's beginning, before `start`) the
+// parts of Qt's name from `start` on. A part that Qt could not decode (it holds U+FFFD) is
+// the one entry of its folder that Qt shows so; one that no entry shows so is a new name as
+// it stands. False when a part shows as several entries: it is then taken as it stands.
+bool AppendPartsOnDisk(QStringView name, qsizetype start, std::string& osName) {
+  bool known = true;
   while (start <= name.size()) {
     qsizetype end = name.indexOf(u'/', start);
     if (end < 0) end = name.size();
     const QString part = name.mid(start, end - start).toString();
     const std::string folder = start == 0 ? "." : osName.empty() ? "/" : osName;
     if (start > 0) osName += '/';
-    const std::string plain = osName + QFile::encodeName(part).toStdString();
-    std::string entryName;
-    if (part.contains(QChar::ReplacementCharacter) && !Exists(plain) &&
-        EntryShownAs(folder, part, entryName))
-      osName += entryName;
-    else
-      osName = plain;
+    std::string entryName = QFile::encodeName(part).toStdString();
+    if (part.contains(QChar::ReplacementCharacter) && EntriesShownAs(folder, part, entryName) > 1)
+      known = false;
+    osName += entryName;
     start = end + 1;
   }
-  return osName;
+  return known;
 }
 
 }  // namespace
@@ -167,9 +162,30 @@ std::string FileNameFromOs(std::string_view bytes) {
 }
 
 std::string FileNameFromQString(QStringView name) {
-  const std::string plain = QFile::encodeName(name.toString()).toStdString();
-  if (!name.contains(QChar::ReplacementCharacter) || Exists(plain)) return FileNameFromOs(plain);
-  return FileNameFromOs(WithPartsOnDisk(name));
+  std::string carried;
+  FileNameOnDisk(name, {}, carried);
+  return carried;
+}
+
+bool FileNameOnDisk(QStringView shown, const std::vector<std::string>& given, std::string& name) {
+  std::string osName;
+  qsizetype start = 0;
+  for (const std::string& known : given) {
+    const QString knownShown = ToQStringWithNames(known);
+    if (knownShown.isEmpty() || knownShown.size() < start) continue;
+    if (shown == knownShown) {
+      name = known;
+      return true;
+    }
+    if (shown.startsWith(knownShown) && shown.size() > knownShown.size() &&
+        shown[knownShown.size()] == u'/') {
+      osName = OsFileName(known);
+      start = knownShown.size() + 1;
+    }
+  }
+  const bool told = AppendPartsOnDisk(shown, start, osName);
+  name = FileNameFromOs(osName);
+  return told;
 }
 
 std::string FileNameFromUrl(const QUrl& url) {

@@ -29,8 +29,13 @@ std::string OsFileName(std::string_view name);
 std::string FileNameFromOs(std::string_view bytes);
 
 // A name from Qt (a file dialog's choice, a folder Qt names). Qt turns bytes that are not
-// UTF-8 into U+FFFD; a name with such a character that names no file is looked up on the
-// disk, so that the file the user chose is the one opened or written.
+// UTF-8 into U+FFFD, so names that differ only there show alike: each part of the name that
+// holds such a character is the one entry of its folder that Qt shows so, and a new name
+// when none does. Where a name the caller gave Qt (a dialog's file or folder) shows as the
+// name or its beginning, that name is meant. False when a part shows as several entries and
+// no given name tells which: the part is then taken as it stands.
+bool FileNameOnDisk(QStringView shown, const std::vector<std::string>& given, std::string& name);
+// FileNameOnDisk with nothing given.
 std::string FileNameFromQString(QStringView name);
 // A dropped file's name, taken from the URL's own bytes.
 std::string FileNameFromUrl(const QUrl& url);

@@ -48,11 +48,17 @@ TFileChoice TScriptedDialogs::FileDialog(TShownDialog::TKind kind, const TFileDi
   shown_.push_back(shown);
   const auto answer = Next(what);
   if (!answer || answer->Kind == TDialogAnswer::Cancel) return {};
+  const int filterIndex = answer->FilterIndex ? answer->FilterIndex : dialog.FilterIndex;
+  if (answer->Kind == TDialogAnswer::ShownFile) {
+    std::string name;
+    if (!TakeChosenFile(dialog, answer->ShownName, name)) return FileDialog(kind, dialog, what);
+    return {true, name, filterIndex};
+  }
   if (answer->Kind != TDialogAnswer::File) {
     Fail("answer that is no file name for the " + what);
     return {};
   }
-  return {true, answer->FileName, answer->FilterIndex ? answer->FilterIndex : dialog.FilterIndex};
+  return {true, answer->FileName, filterIndex};
 }
 
 TFileChoice TScriptedDialogs::OpenFile(const TFileDialog& dialog) {

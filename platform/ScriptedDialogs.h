@@ -16,20 +16,26 @@
 namespace zuv {
 
 struct TDialogAnswer {
-  enum TKind { Button, File, Font, Cancel };
+  enum TKind { Button, File, ShownFile, Font, Cancel };
   TKind Kind = Cancel;
   TModalResult Result = mrNone;
   std::string FileName;
   int FilterIndex = 0;  // 0: the dialog's own
   QFont ChosenFont;
   std::optional<TColor> ChosenColor;  // none: the initial colour
+  QString ShownName;                  // ShownFile
 
-  static TDialogAnswer Press(TModalResult result) { return {Button, result, {}, 0, {}, {}}; }
+  static TDialogAnswer Press(TModalResult result) { return {Button, result, {}, 0, {}, {}, {}}; }
   static TDialogAnswer Choose(std::string fileName, int filterIndex = 0) {
-    return {File, mrOk, std::move(fileName), filterIndex, {}, {}};
+    return {File, mrOk, std::move(fileName), filterIndex, {}, {}, {}};
+  }
+  // A file chosen as Qt's dialog gives it back, in its text: taken as the real dialog
+  // takes it (TakeChosenFile).
+  static TDialogAnswer ChooseShown(const QString& shown) {
+    return {ShownFile, mrOk, {}, 0, {}, {}, shown};
   }
   static TDialogAnswer Pick(const QFont& font, std::optional<TColor> color = std::nullopt) {
-    return {Font, mrOk, {}, 0, font, color};
+    return {Font, mrOk, {}, 0, font, color, {}};
   }
   // Cancels a file or font dialog.
   static TDialogAnswer Dismiss() { return {}; }

@@ -2,6 +2,7 @@
 // on its command line, it reads and writes its settings there, shows the name whole, saves
 // under a second such name and opens that one again.
 #include <QDir>
+#include <cstdio>
 
 #include "platform/FileName.h"
 #include "tests/compact/CompactWindowFixture.h"
@@ -46,6 +47,36 @@ TEST_F(CompactWindowTest, ANameOutsideTheCodePageOpensSavesAndReopensInSuchAStar
   ASSERT_TRUE(Close());
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(zuv::FileBytes(folderOs + "/zuv.ini").substr(0, 12), "0000000011\r\n");
+}
+
+// Two texts named in Windows-1251 bytes, which the dialogs show alike: a click on either in
+// the open dialog cannot be told apart and is asked again; the one started with, opened again
+// through the dialog it was given to, saves back to itself.
+TEST_F(CompactWindowTest, TextsTheDialogsShowAlikeAreNeverMistaken) {
+  zuv::PutFileBytes(dir.Path("zuv.dat"), "всё?\r\nёлка\r\n");
+  const std::string forestOs = dir.Path("\xCB\xE5\xF1.txt");  // «Лес.txt» in Windows-1251
+  const std::string worldOs = dir.Path("\xCC\xE8\xF0.txt");   // «Мир.txt»
+  zuv::PutFileBytes(forestOs, "Лес");
+  zuv::PutFileBytes(worldOs, "Мир");
+  const QString alike =
+      QString::fromStdString(dir.Folder()) + QStringLiteral(u"/\uFFFD\uFFFD\uFFFD.txt");
+  Start();
+  dialogs.Answer(TDialogAnswer::ChooseShown(alike));
+  dialogs.Answer(TDialogAnswer::Press(zuv::mrOk));
+  dialogs.Answer(TDialogAnswer::Choose(FileNameFromOs(worldOs)));
+  Menu().Open1->trigger();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Editor().Line(0), "Мир");
+  Editor().setFocus();
+  QTest::keyClicks(&Editor(), QStringLiteral("x"));
+  dialogs.Answer(TDialogAnswer::ChooseShown(alike));
+  dialogs.Answer(TDialogAnswer::Press(zuv::mrYes));
+  Menu().Saveas1->trigger();
+  EXPECT_EQ(zuv::FileBytes(worldOs), "xМир");
+  EXPECT_EQ(zuv::FileBytes(forestOs), "Лес");
+  EXPECT_FALSE(Main().IsModified());
+  std::remove(forestOs.c_str());  // Qt cannot name them to remove them
+  std::remove(worldOs.c_str());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QMimeData>
+#include <QPushButton>
 #include <QUrl>
 #include <cstdio>
 
@@ -12,6 +13,7 @@
 #include "core/Settings.h"
 #include "editor/ProgramState.h"
 #include "editor/RecentFiles.h"
+#include "editor/StatForm.h"
 #include "platform/IniFile.h"
 #include "tests/editor/DicEditTestFixture.h"
 #include "tests/platform/ForeignNames.h"
@@ -172,6 +174,96 @@ TEST_F(FileNamesTest, AProgramFolderOutsideTheCodePageHoldsTheProgramsFiles) {
   EXPECT_EQ(DicLines(), (std::vector<std::string>{"всё", "ёж", "ёлка"}));
   EXPECT_EQ(FileBytes(folderOs + "/insert.log"), "ёж\r\n");
   EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// Two files whose names are Windows-1251 bytes, as texts from an old archive have them, and
+// which the dialogs show alike. A save of the text opened goes to its own file after the
+// overwrite question; so does the dictionary editor's save of its dictionary; an open that
+// cannot tell them apart says so and asks again; a name only one entry shows so opens that
+// file, and the recent list names it.
+TEST_F(FileNamesTest, FilesTheDialogsShowAlikeAreNeverMistaken) {
+  const std::string forestOs = folderOs + "/\xCB\xE5\xF1.txt";  // «Лес.txt» in Windows-1251
+  const std::string worldOs = folderOs + "/\xCC\xE8\xF0.txt";   // «Мир.txt»
+  const std::string oddOs = folderOs + "/x\xFF.txt";
+  const std::string dicOs = folderOs + "/\xCC\xE8\xF0.dat";
+  const std::string otherDicOs = folderOs + "/\xCB\xE5\xF1.dat";
+  PutFileBytes(forestOs, "Лес\r\n");
+  PutFileBytes(worldOs, "Мир\r\n");
+  PutFileBytes(oddOs, "еще\r\n");
+  PutFileBytes(dicOs, "ёж\r\n");
+  PutFileBytes(otherDicOs, "ёлка\r\n");
+  const QString shownFolder = QString::fromStdString(folderOs);
+  const QString alike = shownFolder + QStringLiteral(u"/\uFFFD\uFFFD\uFFFD.txt");
+  const std::string world = FileNameFromOs(worldOs);
+  Start({world});
+  ASSERT_EQ(Lines(), std::vector<std::string>{"Мир"});
+
+  Editor().setFocus();
+  QTest::keyClicks(&Editor(), QStringLiteral("x"));
+  dialogs.Answer(TDialogAnswer::ChooseShown(alike));
+  dialogs.Answer(TDialogAnswer::Press(mrYes));
+  Menu().Saveas1->trigger();
+  EXPECT_EQ(dialogs.Shown().back().Box.Text, "Файл " + world + " существует. Переписать?");
+  EXPECT_EQ(FileBytes(worldOs), "xМир\r\n");
+  EXPECT_EQ(FileBytes(forestOs), "Лес\r\n");
+  EXPECT_NE(::access((folderOs + "/\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.txt").c_str(), F_OK), 0);
+  EXPECT_EQ(CurrentFileName, world);
+  EXPECT_FALSE(Main().IsModified());
+
+  const size_t shownBefore = dialogs.Shown().size();
+  dialogs.Answer(TDialogAnswer::ChooseShown(alike));
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  dialogs.Answer(TDialogAnswer::Dismiss());
+  Menu().Open1->trigger();
+  ASSERT_EQ(dialogs.Shown().size(), shownBefore + 3);
+  EXPECT_EQ(dialogs.Shown()[shownBefore + 1].Box.Caption, "Внимание");
+  EXPECT_EQ(dialogs.Shown()[shownBefore + 2].Kind, TShownDialog::OpenFile);
+  EXPECT_EQ(CurrentFileName, world);
+
+  dialogs.Answer(TDialogAnswer::ChooseShown(shownFolder + QStringLiteral(u"/x\uFFFD.txt")));
+  Menu().Open1->trigger();
+  EXPECT_EQ(CurrentFileName, FileNameFromOs(oddOs));
+  EXPECT_EQ(Lines(), std::vector<std::string>{"еще"});
+  EXPECT_EQ(Main().Recent->Path(Main().Recent->RecentCount() - 1), FileNameFromOs(oddOs));
+
+  Form().show();
+  Form().OpenDic(FileNameFromOs(dicOs));
+  SetDic("ёж\r\nёлка\r\n");
+  Form().SetDicModified(true);
+  dialogs.Answer(
+      TDialogAnswer::ChooseShown(shownFolder + QStringLiteral(u"/\uFFFD\uFFFD\uFFFD.dat")));
+  dialogs.Answer(TDialogAnswer::Press(mrYes));
+  Form().Save1->trigger();
+  EXPECT_EQ(FileBytes(dicOs), "ёж\r\nёлка\r\n");
+  EXPECT_EQ(FileBytes(otherDicOs), "ёлка\r\n");
+  Form().hide();
+  for (const std::string& os : {forestOs, worldOs, oddOs, dicOs, otherDicOs})
+    std::remove(os.c_str());  // Qt cannot name them to remove them
+}
+
+// The statistics report saved in a program folder named in Windows-1251 bytes, beside a
+// folder the dialog shows alike: it goes to the folder the dialog was opened in.
+TEST_F(FileNamesTest, TheStatisticsReportGoesToTheFolderItsDialogShowed) {
+  const std::string programOs = folderOs + "/\xCC\xE8\xF0";
+  const std::string otherOs = folderOs + "/\xCB\xE5\xF1";
+  ASSERT_EQ(::mkdir(programOs.c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(otherOs.c_str(), 0755), 0);
+  PutFileBytes(programOs + "/zuv.dat", "всё?\r\nёлка\r\n");
+  programDir = FileNameFromOs(programOs);
+  Start();
+  TStatForm& stat = *windows->StatForm;
+  stat.show();
+  dialogs.Answer(TDialogAnswer::ChooseShown(QString::fromStdString(folderOs) +
+                                            QStringLiteral(u"/\uFFFD\uFFFD\uFFFD/zuv_stat.log")));
+  stat.bSave->click();
+  EXPECT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_NE(FileBytes(programOs + "/zuv_stat.log"), "");
+  stat.hide();
+  ASSERT_TRUE(Close());
+  windows.reset();
+  for (const char* name : {"/zuv_stat.log", "/zuv.dat", "/zuv.ini", ""})
+    std::remove((programOs + name).c_str());
+  std::remove(otherOs.c_str());
 }
 
 }  // namespace

@@ -8,11 +8,15 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <optional>
 
 #include "platform/Cp1251.h"
+#include "platform/Dialogs.h"
 #include "platform/FileName.h"
 #include "platform/TextFile.h"
+#include "tests/platform/FileBytes.h"
 #include "tests/platform/ForeignNames.h"
+#include "tests/platform/ScriptedDialogsFixture.h"
 #include "tests/platform/TempDir.h"
 
 namespace zuv {
@@ -177,6 +181,82 @@ TEST(FileName, QtsNamesAndDroppedUrlsNameTheFileOnTheDisk) {
                 "EF\x98"
                 "BF\x98"
                 "BD/new.txt");
+}
+
+// Names of Windows-1251 bytes, as old archives hold them, which Qt shows alike: a name the
+// dialog was given and shows back is meant; any other is the one entry that shows so, and
+// unknown where several do.
+TEST(FileName, ADialogsChoiceNamesTheFileItShowsOrIsUnknown) {
+  TTempDir dir;
+  const std::string folder = dir.Folder();
+  const QString qtFolder = QString::fromStdString(folder);
+  const std::string forest = folder + "/\xCB\xE5\xF1.txt";  // «Лес.txt» in Windows-1251
+  const std::string world = folder + "/\xCC\xE8\xF0.txt";   // «Мир.txt»
+  const std::string odd = folder + "/x\xFF";
+  TRawEntries raw;
+  raw.Add(forest);
+  raw.Add(world);
+  ASSERT_TRUE(raw.MakeFolder(odd));
+  ASSERT_TRUE(raw.MakeFolder(folder + "/x\xFE"));
+  ASSERT_TRUE(raw.MakeFolder(folder + "/y\xFF"));
+  PutFileBytes(forest, "Лес");
+  PutFileBytes(world, "Мир");
+  const QString alike = qtFolder + QStringLiteral(u"/\uFFFD\uFFFD\uFFFD.txt");
+  ASSERT_EQ(QFile::decodeName(forest.c_str()), alike);
+  ASSERT_EQ(QFile::decodeName(world.c_str()), alike);
+  const struct {
+    const char* what;
+    QString shown;
+    std::vector<std::string> given;
+    std::optional<std::string> name;  // none: unknown
+  } cases[] = {
+      {"the file given", alike, {FileNameFromOs(world)}, FileNameFromOs(world)},
+      {"the other file given", alike, {FileNameFromOs(forest)}, FileNameFromOs(forest)},
+      {"nothing given", alike, {}, std::nullopt},
+      {"only their folder given", alike, {FileNameFromOs(folder)}, std::nullopt},
+      {"a new name beside them",
+       qtFolder + QStringLiteral("/new.txt"),
+       {FileNameFromOs(world)},
+       FileNameFromOs(folder + "/new.txt")},
+      {"a new name that nothing shows so",
+       qtFolder + QStringLiteral(u"/\uFFFD.txt"),
+       {},
+       FileNameFromOs(folder + "/\xEF\xBF\xBD.txt")},
+      {"the one folder shown so",
+       qtFolder + QStringLiteral(u"/y\uFFFD/a.txt"),
+       {},
+       FileNameFromOs(folder + "/y\xFF/a.txt")},
+      {"folders alike", qtFolder + QStringLiteral(u"/x\uFFFD/a.txt"), {}, std::nullopt},
+      {"folders alike, one given",
+       qtFolder + QStringLiteral(u"/x\uFFFD/a.txt"),
+       {FileNameFromOs(folder), FileNameFromOs(odd)},
+       FileNameFromOs(odd + "/a.txt")},
+  };
+  for (const auto& c : cases) {
+    std::string name;
+    EXPECT_EQ(FileNameOnDisk(c.shown, c.given, name), c.name.has_value()) << c.what;
+    if (c.name) {
+      EXPECT_EQ(name, *c.name) << c.what;
+    }
+  }
+
+  // A dialog that cannot tell which file was chosen says so, and is to be shown again.
+  TTestDialogs dialogs;
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  TFileDialog dialog;
+  dialog.InitialDir = FileNameFromOs(folder);
+  std::string name;
+  EXPECT_FALSE(TakeChosenFile(dialog, alike, name));
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].Box.Caption, "Внимание");
+  EXPECT_EQ(ToQStringWithNames(dialogs.Shown()[0].Box.Text),
+            ToQString("Под именем \"") + alike +
+                ToQString("\" видно несколько разных файлов или папок: их имена записаны не в "
+                          "UTF-8, и какой из них выбран, не понять. Выберите файл ещё раз или "
+                          "переименуйте их."));
+  dialog.FileName = FileNameFromOs(world);
+  EXPECT_TRUE(TakeChosenFile(dialog, alike, name));
+  EXPECT_EQ(name, FileNameFromOs(world));
 }
 
 }  // namespace
