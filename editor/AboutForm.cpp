@@ -132,6 +132,8 @@ TAboutForm::TAboutForm(QWidget* parent) : TInfoBox(parent) {
   Notice->setFont(AskFont(10));
   Notice->setMinimumHeight(40);
   column->addWidget(Notice, 1);
+  // Takes the notice's room when there is none, so that the lines above stay together.
+  column->addStretch();
   column->addSpacing(4);
   lAuthor = NavyLabel(new QLabel(ToQString("Проект zuv"), TabSheet1));
   lEmail = LinkLabel(new TDblClickLabel(ToQString("Написать письмо о программе"), TabSheet1,
