@@ -481,6 +481,7 @@ const TFormsCase kForms[] = {
     {"протёк", "протёк протекла протекло протекли"},
     {"рассёк", "рассёк рассекла рассекло рассекли"},
     {"усёк", "усёк усекла усекло усекли"},
+    {"посёк", "посёк посекла посекло посекли"},
     {"поскрёб", "поскрёб поскребла поскребло поскребли"},
     {"подмёл", "подмёл подмела подмело подмели"},
     {"нарёк", "нарёк нарекла нарекло нарекли"},
@@ -536,6 +537,17 @@ TEST_F(DeliveredMorphs, AnEndingOfSeveralParadigmsFitsNoRule) {
         "мерёж", "невтерпёж", "силён", "дурён", "молодожён", "паслён", "Алён"}) {
     std::string label;
     EXPECT_EQ(OfferedForms(word, 0, label), std::vector<std::string>{}) << word << ": " << label;
+  }
+}
+
+// A word is offered each rule once: a rule written as several lines fits a word that is its
+// lines' common tail by each of them, as a word shorter than a pattern fits its tail.
+TEST_F(DeliveredMorphs, NoRuleIsOfferedTwice) {
+  for (const char* word : {"плёнок", "орём", "тёлка", "приём", "стёр", "пёк", "жёг", "сёк"}) {
+    std::vector<std::string> endings, labels;
+    TIntegerList cuts;
+    FindMorphRules(rules_, word, endings, labels, cuts);
+    EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), labels.size()) << word;
   }
 }
 
