@@ -9,6 +9,13 @@
 
 namespace zuv {
 
+namespace {
+
+// The face name once more, in a property of the pane's own (see ToQtFormat).
+constexpr int kFontNameProperty = QTextFormat::UserProperty + 1;
+
+}  // namespace
+
 QColor ToQColor(TColor color) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
@@ -25,7 +32,14 @@ QTextCharFormat ToQtFormat(const TCharFormat& format, unsigned mask) {
   if (mask & fmBackColor)
     f.setBackground(format.BackColor == clNone ? QBrush() : QBrush(ToQColor(format.BackColor)));
   if (mask & fmSize) f.setFontPointSize(format.Size);
-  if (mask & fmName) f.setFontFamilies(QStringList{ToQString(format.Name)});
+  if (mask & fmName) {
+    const QString name = ToQString(format.Name);
+    f.setFontFamilies(QStringList{name});
+    // Qt hashes a format's list of families by its type alone: formats that differ only in
+    // their font all hash alike, and a text of thousands of fonts compared every new format
+    // with all those before it as it was put in. The name as a string spreads them.
+    f.setProperty(kFontNameProperty, name);
+  }
   if (mask & fmBold) f.setFontWeight(format.Bold ? QFont::Bold : QFont::Normal);
   if (mask & fmItalic) f.setFontItalic(format.Italic);
   if (mask & fmUnderline) f.setFontUnderline(format.Underline);

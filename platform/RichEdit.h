@@ -113,6 +113,8 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   TLineRoom RoomFor(std::string_view text) const;
   TLineRoom RoomFor(const TRichText& text) const;
   TLineRoom RoomIn(const QFont& font) const;
+  // How many fonts have been laid out to measure them: each once in the program's life.
+  static int64_t FontLayouts();
 
   // Forward search from startPos over length characters; the match's offset or -1.
   int FindText(std::string_view text, int startPos, int length, bool wholeWord,
@@ -221,6 +223,10 @@ class TRichEdit : public QTextEdit, public TEditorPane {
     void Widen(const TFontExtent& other);
   };
   static TFontExtent ExtentOf(const QFont& font);
+  // A text of more fonts than this is measured by the extent no font reaches at its largest
+  // size.
+  static constexpr size_t kMostFontsMeasured = 256;
+  static TFontExtent ExtentOfAnyFont(int points);
   static TLineRoom RoomOf(const TTextShape& shape, const TFontExtent& extent);
   // A text Qt's layout cannot hold.
   static bool NeedsOwnLayout(const TTextShape& shape, const TFontExtent& extent);

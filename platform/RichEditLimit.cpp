@@ -1,6 +1,7 @@
 // How tall a text the pane lets Qt lay out (platform/LayoutLimit.h): the room for a new text,
 // a font or an insertion, the pane's own layout for a text too tall for Qt's, and the line
 // mode that keeps wrapped lines below Qt's limit.
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QResizeEvent>
@@ -26,16 +27,22 @@ namespace zuv {
 
 namespace {
 
-// A tab, then every character a text of the pane can hold, on one line.
+// A tab, then every character a text of the pane can hold, on one line; but the code page's
+// unused byte $98 (U+0098, a control character). No font has it: Qt looks for it in every
+// fallback font, at a new size as much as all the rest of the line costs, and then draws the
+// box of the font itself.
 const QString& EveryCharacter() {
   static const QString all = [] {
     QString s(QLatin1Char('\t'));
     for (int byte = 0x20; byte <= 0xFF; ++byte)
-      if (byte != 0x7F) s += QChar(Cp1251ToUnicode(static_cast<unsigned char>(byte)));
+      if (byte != 0x7F && byte != 0x98)
+        s += QChar(Cp1251ToUnicode(static_cast<unsigned char>(byte)));
     return s;
   }();
   return all;
 }
+
+int64_t fontLayouts = 0;
 
 int Ceil(double x) {
   return static_cast<int>(std::ceil(x));
@@ -50,6 +57,7 @@ TRichEdit::TFontExtent TRichEdit::ExtentOf(const QFont& font) {
   static QHash<QString, TFontExtent> measured;
   const auto known = measured.constFind(font.key());
   if (known != measured.constEnd()) return *known;
+  ++fontLayouts;
   const QFontMetricsF metrics(font);
   QTextLayout layout(EveryCharacter(), font);
   QTextOption option;
@@ -69,6 +77,10 @@ TRichEdit::TFontExtent TRichEdit::ExtentOf(const QFont& font) {
   return extent;
 }
 
+int64_t TRichEdit::FontLayouts() {
+  return fontLayouts;
+}
+
 int TRichEdit::TFontExtent::LineHeight() const {
   return Ceil(Ascent + Descent + Leading);
 }
@@ -85,16 +97,55 @@ TRichEdit::TFontExtent TRichEdit::ExtentOf(const QTextCharFormat& format) const 
   return ExtentOf(format.font().resolve(document()->defaultFont()));
 }
 
+// Each font is measured by laying a line out in it, some 0.3 ms or more for a font Qt has not
+// loaded yet, and Qt then lays the text out in all of them again: a text of thousands of
+// fonts took tens of seconds to measure alone. Past a few hundred fonts the text is measured
+// by the fonts of the machine instead, which none of its fonts passes.
 TRichEdit::TFontExtent TRichEdit::ExtentOf(const TRichText& text) const {
   TFontExtent extent = ExtentOf(ToQtFormat(defaultFormat_));
   // A formatted text has few fonts in many runs.
-  std::set<std::tuple<std::string, int, bool, bool>> seen;
+  std::set<std::tuple<std::string, int, bool, bool>> fonts;
+  int largest = defaultFormat_.Size;
   for (const TTextRun& run : text.Runs) {
     const TCharFormat& f = run.Format;
-    if (seen.emplace(f.Name, f.Size, f.Bold, f.Italic).second)
-      extent.Widen(ExtentOf(ToQtFormat(f)));
+    if (fonts.size() <= kMostFontsMeasured) fonts.emplace(f.Name, f.Size, f.Bold, f.Italic);
+    largest = std::max(largest, f.Size);
+  }
+  if (fonts.size() > kMostFontsMeasured) {
+    extent.Widen(ExtentOfAnyFont(largest));
+    return extent;
+  }
+  for (const auto& [name, size, bold, italic] : fonts) {
+    TCharFormat f = defaultFormat_;
+    f.Name = name;
+    f.Size = size;
+    f.Bold = bold;
+    f.Italic = italic;
+    extent.Widen(ExtentOf(ToQtFormat(f)));
   }
   return extent;
+}
+
+// Every font Qt may draw a text in is one of the machine's, or one of their fallbacks for a
+// letter the font lacks, which are the machine's as well; and Qt scales a font's extent with
+// its size, each of them rounded to a pixel. A font may be drawn bigger than a small size (a
+// bitmap font at its smallest): sizes below kSmallestScaled count as that.
+TRichEdit::TFontExtent TRichEdit::ExtentOfAnyFont(int points) {
+  constexpr int kMeasuredPoints = 72;
+  constexpr int kSmallestScaled = 18;
+  static const TFontExtent most = [] {
+    TFontExtent extent;
+    for (const QString& family : QFontDatabase::families())
+      for (const bool bold : {false, true})
+        for (const bool italic : {false, true})
+          extent.Widen(
+              ExtentOf(QFont(family, kMeasuredPoints, bold ? QFont::Bold : QFont::Normal, italic)));
+    return extent;
+  }();
+  const double scale = std::max(points, kSmallestScaled) / double{kMeasuredPoints};
+  // A pixel for each rounding: of the size, and of the extent.
+  return {most.Ascent * scale + 2, most.Descent * scale + 2, most.Leading * scale + 2,
+          Ceil(most.CharWidth * scale) + 2, most.TabWidth};
 }
 
 // A text without long lines may take the pane's own layout once Qt's cannot hold it.

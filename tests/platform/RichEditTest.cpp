@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTest>
@@ -257,6 +258,50 @@ TEST(RichEdit, FormattedTextRoundTrip) {
     EXPECT_EQ(back.Runs[i].Text, text.Runs[i].Text) << i;
     EXPECT_EQ(back.Runs[i].Format, text.Runs[i].Format) << i;
   }
+}
+
+// A text of thousands of fonts is measured without laying a line out in each of them (which
+// took minutes), by the fonts of the machine; and no font of it is taller than that measure:
+// the room for such a text is at most that for its tallest font alone.
+TEST(RichEdit, ATextOfManyFontsIsMeasuredByTheMachinesFonts) {
+  const auto manyFonts = [](const std::string& name, int fromSize) {
+    TRichText text;
+    for (int i = 0; i < 1000; ++i) {
+      TCharFormat f;
+      f.Name = name.empty() ? "Шрифт " + std::to_string(i) : name;
+      f.Size = fromSize + i % 500;
+      f.Bold = i % 2 == 1;
+      text.Runs.push_back({i % 40 == 0 ? "ж\r\n" : "ж", f});
+    }
+    return text;
+  };
+  TCharFormat tall;  // of a big leading, with Cyrillic from a fallback font
+  tall.Name = "DejaVu Math TeX Gyre";
+  tall.Size = 899;
+  TRichText tallAlone;
+  tallAlone.Runs = {{"ж\r\nж", tall}};
+  TRichText withTall = manyFonts("Liberation Sans", 400);
+  withTall.Runs.push_back({"ж", tall});
+  TRichEdit pane;
+  const struct {
+    const char* What;
+    TRichText Text;
+    int64_t Most;  // of the lines the room has
+  } cases[] = {
+      {"a tall font among many", withTall, pane.RoomFor(tallAlone).Most},
+      {"fonts the machine lacks", manyFonts("", 10), kTallestOwnLayout},
+  };
+  const int64_t before = TRichEdit::FontLayouts();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    const TLineRoom room = pane.RoomFor(c.Text);
+    EXPECT_LE(room.Most, c.Most);
+    EXPECT_TRUE(room.Fits());
+    pane.SetRichText(c.Text);
+    EXPECT_EQ(pane.LineCount(), 26);
+  }
+  // Each of the machine's fonts once, in four styles, whatever fonts the texts have.
+  EXPECT_LE(TRichEdit::FontLayouts() - before, 4 * QFontDatabase::families().size());
 }
 
 TEST(RichEdit, WordWrapLeavesTheHardLines) {
