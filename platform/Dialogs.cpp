@@ -29,8 +29,10 @@
 #include "platform/Cp1251.h"
 #include "platform/DialogSetup.h"
 #include "platform/ElideNames.h"
+#include "platform/FileColumns.h"
 #include "platform/FileFilter.h"
 #include "platform/FileName.h"
+#include "platform/FontStyleNames.h"
 #include "platform/QtFormat.h"
 #include "platform/WindowRoutines.h"
 
@@ -150,6 +152,8 @@ void FitFileDialogColumns(QFileDialog& box) {
 
 void SetUpFileDialog(QFileDialog& box, const TFileDialog& dialog) {
   box.setWindowTitle(ToQString(dialog.Title));
+  // Before the folder is set: the views are pointed at the proxy's root.
+  box.setProxyModel(new TFileColumns(&box));
   box.setFileMode(box.acceptMode() == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                               : QFileDialog::AnyFile);
   const QStringList filters = ToQtNameFilters(dialog.Filter);
@@ -283,6 +287,7 @@ void SetUpFontDialog(QFontDialog& box, const TFontChoice& initial, bool effects)
   const QString style = FaceStyleName(shown.family(), shown);
   if (!style.isEmpty()) shown.setStyleName(style);
   box.setCurrentFont(shown);
+  ShowRussianStyleNames(box);
   // Qt's dialog has no option to leave out its effects (the group of check boxes) and its
   // writing system (its one combo box and that one's label).
   for (QComboBox* combo : box.findChildren<QComboBox*>()) {

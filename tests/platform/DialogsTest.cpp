@@ -13,17 +13,22 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeView>
+#include <algorithm>
 
 #include "platform/Cp1251.h"
 #include "platform/DialogSetup.h"
 #include "platform/Dialogs.h"
 #include "platform/FileFilter.h"
 #include "platform/FileName.h"
+#include "platform/FontStyleNames.h"
 #include "platform/QtTranslations.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/platform/FileBytes.h"
@@ -270,6 +275,53 @@ TEST(Dialogs, TheFontDialogOpensOnTheEditorsStyleAndShowsItsSample) {
       EXPECT_GE(sample->height(), QFontMetrics(sample->font()).height());
     }
   }
+}
+
+// Qt's dialog lists a face's own names of its styles: they are shown in Qt's Russian words for
+// styles, while the dialog still opens on the editor's style and gives back the face's own.
+TEST(Dialogs, TheFontDialogNamesTheStylesInRussian) {
+  std::unique_ptr<QTranslator> russian = RussianQtTranslator();
+  ASSERT_TRUE(russian);
+  QCoreApplication::installTranslator(russian.get());
+  const struct {
+    const char* face;
+    const char* shown;
+  } names[] = {
+      {"Book", "Обычный"},
+      {"Regular", "Обычный"},
+      {"Bold Oblique", "Полужирный наклонный"},
+      {"Bold Italic", "Полужирный курсив"},
+      {"Demi Bold", "Плотный"},
+      {"Condensed Bold", "Condensed Bold"},  // a word Qt has no Russian for
+      {"DejaVu Sans Mono", "DejaVu Sans Mono"},
+  };
+  for (const auto& n : names)
+    EXPECT_EQ(FromQString(RussianStyleName(QString::fromUtf8(n.face))), n.shown) << n.face;
+
+  const QString family = QStringLiteral("DejaVu Sans Mono");
+  QFontDialog box;
+  box.setOption(QFontDialog::DontUseNativeDialog);
+  SetUpFontDialog(box, {QFont(family, 10, QFont::Bold), clBlack}, false);
+  box.show();
+  std::vector<std::string> styles;
+  for (const QListView* list : box.findChildren<QListView*>()) {
+    if (list->model()->rowCount() != QFontDatabase::styles(family).size()) continue;
+    const auto* delegate = qobject_cast<const QStyledItemDelegate*>(list->itemDelegate());
+    ASSERT_TRUE(delegate);
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+      styles.push_back(
+          FromQString(delegate->displayText(list->model()->index(row, 0).data(), QLocale())));
+  }
+  std::sort(styles.begin(), styles.end());
+  EXPECT_EQ(styles, (std::vector<std::string>{"Наклонный", "Обычный", "Полужирный",
+                                              "Полужирный наклонный"}));
+  std::vector<std::string> fields;
+  for (const QLineEdit* field : box.findChildren<QLineEdit*>())
+    if (field->isReadOnly()) fields.push_back(FromQString(field->text()));
+  EXPECT_EQ(fields, (std::vector<std::string>{"DejaVu Sans Mono", "Полужирный"}));
+  EXPECT_EQ(box.currentFont().weight(), QFont::Bold);
+  EXPECT_EQ(box.currentFont().style(), QFont::StyleNormal);
+  QCoreApplication::removeTranslator(russian.get());
 }
 
 // With Qt's texts in Russian the dialog found no style of its own name for a plain font and
