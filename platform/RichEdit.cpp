@@ -9,6 +9,7 @@
 #include "core/LineBreaks.h"
 #include "platform/Cp1251.h"
 #include "platform/QtFormat.h"
+#include "platform/SteadyCaret.h"
 #include "platform/TallTextLayout.h"
 
 // The editor-pane interface: offsets, lines, formats, selection and whole text. The grouping
@@ -16,7 +17,10 @@
 
 namespace zuv {
 
-TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent), qtDocument_(new QTextDocument(this)) {
+TRichEdit::TRichEdit(QWidget* parent)
+    : QTextEdit(parent),
+      steadyCaret_(new TSteadyCaret(*this)),
+      qtDocument_(new QTextDocument(this)) {
   // The pane owns its documents (see UseOwnLayout).
   qtDocument_->setDefaultFont(document()->defaultFont());
   SetUpDocument(qtDocument_);
@@ -29,7 +33,10 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent), qtDocument_(new QText
   SetFont(font());
   sel_ = QTextCursor(document());
   flushTimer_.setSingleShot(true);
-  connect(&flushTimer_, &QTimer::timeout, this, [this] { FlushEdits(); });
+  connect(&flushTimer_, &QTimer::timeout, this, [this] {
+    FlushEdits();
+    ReplayHeldKeys();
+  });
   for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
     connect(bar, &QScrollBar::actionTriggered, this, [this] { DropScrollWhenLaidOut(false); });
   connect(this, &QTextEdit::cursorPositionChanged, this, [this] { OnUserSelectionChange(); });
@@ -274,6 +281,16 @@ void TRichEdit::SetWordWrap(bool wrap) {
   SetLineMode(longLines);
 }
 
+bool TRichEdit::LongLineInView() const {
+  if (tall_) return false;  // it has none
+  const QTextBlock last = cursorForPosition(QPoint(0, viewport()->height())).block();
+  for (QTextBlock b = cursorForPosition(QPoint(0, 0)).block(); b.isValid(); b = b.next()) {
+    if (b.length() > kLongLine) return true;
+    if (b == last) break;
+  }
+  return false;
+}
+
 void TRichEdit::KeepLongLineLayouts() {
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
     if (b.length() > kLongLine) b.layout()->setCacheEnabled(true);
@@ -427,6 +444,7 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, const TTextShape
   // A scroll asked for in the old text has nothing to do with the new one.
   scrollTargets_.clear();
   scrollWhenLaidOut_ = false;
+  keysWaitForLayout_ = false;
   keptTopLine_ = -1;
   if (blockOpen_) CloseEditBlock();
   UseOwnLayout(ownLayout);

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,7 @@ class QTextCharFormat;
 
 namespace zuv {
 
+class TSteadyCaret;
 class TTallTextLayout;
 
 class TRichEdit : public QTextEdit, public TEditorPane {
@@ -247,6 +249,10 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   bool HasLongLineInDocument() const;
   // The layouts of long lines are kept between pictures.
   void KeepLongLineLayouts();
+  // A long line is drawn whole for each picture of the caret: while one is in view the caret
+  // does not blink.
+  bool LongLineInView() const;
+  TSteadyCaret* steadyCaret_;
   // Before an edit replacing Qt positions [from, to) by inserted characters.
   void PrepareLineMode(int from, int to, int inserted);
   void OnLinesChanged(int from, int added);
@@ -284,6 +290,16 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   std::vector<int> scrollTargets_;  // Qt positions ScrollCaret asked for, at most the last two
   bool scrollWhenLaidOut_ = false;  // the scroll waits for the background layout
   void DropScrollWhenLaidOut(bool takeShownCaret);
+  // A key while the caret waits for Qt's layout waits with it, and the pane lays the text out
+  // towards the caret in short steps; the keys go in, in their order, once it is shown.
+  // Laying the text out down to the caret at once would hold the window for seconds.
+  bool CaretAwaitsLayout() const;
+  bool HoldKey(QEvent* e);
+  void LayOutTowardsSelection();
+  int FirstLineNotLaidOut(int upTo) const;
+  void ReplayHeldKeys();
+  std::vector<std::unique_ptr<QEvent>> heldKeys_;
+  bool keysWaitForLayout_ = false;  // set with a scroll that waits, until the caret shows
   std::optional<QTextCharFormat> caretFormat_;  // format set at an empty selection
   // A format change of the selection not yet in the document, for Qt positions [From, To).
   struct TPendingFormat {

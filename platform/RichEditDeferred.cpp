@@ -2,6 +2,8 @@
 // the selection is shown later, the layout stops during bulk runs, and the pane's event hooks
 // close the group before anything else sees the document.
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -12,6 +14,7 @@
 
 #include "platform/PaintMarker.h"
 #include "platform/RichEdit.h"
+#include "platform/SteadyCaret.h"
 #include "platform/UserInput.h"
 
 namespace zuv {
@@ -29,6 +32,10 @@ constexpr int kCatchUpInterval = 50;
 // A caret no deeper in a new text than this is scrolled to at once: Qt lays the text out down
 // to it in a fraction of a second, and the view need not jump after the first picture.
 constexpr int kScrollWaitChars = 1000000;
+// While a key waits for the caret's line, the pane lays the text out towards it for this long
+// at each look, a few thousand characters at a time; the window answers in between.
+constexpr int kLayoutStepMs = 100;
+constexpr int kLayoutStepChars = 20000;
 
 // Panes that hold an open edit block or a selection not yet shown.
 std::set<TRichEdit*>& PendingPanes() {
@@ -67,6 +74,7 @@ TRichEdit::~TRichEdit() {
 // then to the last, so that a question's word shows with the lines below it.
 void TRichEdit::ScrollCaret() {
   scrollWhenLaidOut_ = false;
+  keysWaitForLayout_ = false;
   bulk_ = false;
   if (layoutStopped_) ResumeLayout();
   if (scrollTargets_.size() == 2) scrollTargets_.erase(scrollTargets_.begin());
@@ -78,6 +86,7 @@ void TRichEdit::ScrollCaretWhenLaidOut() {
   ScrollCaret();
   // If the text is laid out in the background (see Flush).
   scrollWhenLaidOut_ = sel_.position() > kScrollWaitChars;
+  keysWaitForLayout_ = scrollWhenLaidOut_;
 }
 
 void TRichEdit::DropScrollWhenLaidOut(bool takeShownCaret) {
@@ -86,6 +95,7 @@ void TRichEdit::DropScrollWhenLaidOut(bool takeShownCaret) {
   scrollTargets_.clear();
   // A click puts the caret where the user sees it: the one waiting deep in the text goes, and
   // nothing is laid out down to it.
+  if (takeShownCaret) keysWaitForLayout_ = false;
   if (takeShownCaret && selectionPending_) {
     const TSelectionMove move(*this);
     sel_ = textCursor();
@@ -96,8 +106,65 @@ void TRichEdit::DropScrollWhenLaidOut(bool takeShownCaret) {
 // --- events ---------------------------------------------------------------------------------
 
 bool TRichEdit::event(QEvent* e) {
-  if (IsUserInput(e->type())) Flush(ActsAtTheCaret(e->type()));
+  if (IsUserInput(e->type())) {
+    if (HoldKey(e)) return true;
+    // A shortcut of the window needs no caret shown.
+    Flush(ActsAtTheCaret(e->type()) && !CaretAwaitsLayout());
+  }
   return QTextEdit::event(e);
+}
+
+// The caret a text was opened at waits for Qt's background layout to reach it; the user's
+// scrolling meanwhile leaves it waiting.
+bool TRichEdit::CaretAwaitsLayout() const {
+  return keysWaitForLayout_ && selectionPending_ && !SelectionLaidOut();
+}
+
+bool TRichEdit::HoldKey(QEvent* e) {
+  const QEvent::Type type = e->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::InputMethod)
+    return false;
+  if (heldKeys_.empty() && (type == QEvent::KeyRelease || !CaretAwaitsLayout())) return false;
+  heldKeys_.emplace_back(e->clone());
+  e->accept();
+  return true;
+}
+
+// Qt lays a text out in order from its top.
+int TRichEdit::FirstLineNotLaidOut(int upTo) const {
+  int lo = 0;
+  int hi = upTo;
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    const QTextLayout* layout = document()->findBlockByNumber(mid).layout();
+    if (layout && layout->lineCount() > 0) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  return lo;
+}
+
+void TRichEdit::LayOutTowardsSelection() {
+  QElapsedTimer clock;
+  clock.start();
+  QAbstractTextDocumentLayout& layout = *document()->documentLayout();
+  const QTextBlock target = sel_.block();
+  int at = document()->findBlockByNumber(FirstLineNotLaidOut(target.blockNumber())).position();
+  while (at <= target.position() && clock.elapsed() < kLayoutStepMs) {
+    at = std::min(at + kLayoutStepChars, target.position());
+    layout.blockBoundingRect(document()->findBlock(at));  // lays out every line before it
+    ++at;
+  }
+}
+
+void TRichEdit::ReplayHeldKeys() {
+  if (selectionPending_ || heldKeys_.empty()) return;
+  std::vector<std::unique_ptr<QEvent>> keys;
+  keys.swap(heldKeys_);
+  for (const std::unique_ptr<QEvent>& key : keys)
+    QCoreApplication::sendEvent(this, key.get());
 }
 
 bool TRichEdit::viewportEvent(QEvent* e) {
@@ -105,13 +172,20 @@ bool TRichEdit::viewportEvent(QEvent* e) {
   if (IsUserInput(e->type())) {
     // The user acts on what is shown: the text is not to move away from under the mouse.
     if (e->type() == QEvent::Wheel) DropScrollWhenLaidOut(false);
-    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+      // Keys pressed before the click go in first, where they were pressed.
+      if (!heldKeys_.empty()) {
+        Flush(true);
+        ReplayHeldKeys();
+      }
       DropScrollWhenLaidOut(true);
+    }
     Flush(ActsAtTheCaret(e->type()));
   } else if (e->type() == QEvent::Paint) {
     FlushEdits();
     const bool done = QTextEdit::viewportEvent(e);
     MarkFirstPaint(*document());
+    steadyCaret_->Hold(LongLineInView());
     return done;
   }
   return QTextEdit::viewportEvent(e);
@@ -174,18 +248,22 @@ void TRichEdit::Flush(bool force) {
   ApplyPendingFormat();
   if (blockOpen_) CloseEditBlock();
   const bool scrollNow = !scrollTargets_.empty() && !(scrollWhenLaidOut_ && catchingUp_);
+  if (selectionPending_ && !force && !heldKeys_.empty() && !SelectionLaidOut())
+    LayOutTowardsSelection();
   if (selectionPending_ && (force || scrollNow || SelectionLaidOut())) {
     if (layoutStopped_) ResumeLayout();
     ShowSelection();
     selectionPending_ = false;
     catchingUp_ = false;
     scrollWhenLaidOut_ = false;
+    keysWaitForLayout_ = false;
   }
   if (keptTopLine_ >= 0 && !layoutStopped_) PutTopLineBack();
   flushing_ = false;
   if (!selectionPending_) {
     PendingPanes().erase(this);
     flushTimer_.stop();
+    if (!heldKeys_.empty()) flushTimer_.start(0);  // they go in from the event loop
   } else if (!layoutStopped_) {
     flushTimer_.start(kCatchUpInterval);  // until Qt's layout reaches the caret
   }

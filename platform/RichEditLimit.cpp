@@ -216,13 +216,22 @@ bool TRichEdit::HasLongLineInDocument() const {
 
 void TRichEdit::MoveToLayout(bool own) {
   FlushEdits();
+  const int x = horizontalScrollBar()->value();
+  const int y = verticalScrollBar()->value();
+  if (own) {
+    // The document takes the pane's own layout: its text, formats, selection and modified
+    // mark stay as they are, and nothing is copied or laid out by Qt.
+    UseOwnLayout(true);
+    SetLineMode(false);
+    horizontalScrollBar()->setValue(x);
+    verticalScrollBar()->setValue(y);
+    return;
+  }
   const int start = SelStart();
   const int length = SelLength();
   const bool backwards = sel_.position() < sel_.anchor();
-  const int x = horizontalScrollBar()->value();
-  const int y = verticalScrollBar()->value();
   const bool modified = modified_;
-  PutRichText(RichText(), own);
+  PutRichText(RichText(), false);
   modified_ = modified;
   SetSelStart(backwards ? start + length : start);
   SetSelLength(backwards ? -length : length);
@@ -248,21 +257,29 @@ void TRichEdit::SetUpDocument(QTextDocument* doc) {
   });
 }
 
-// Qt's layout cannot be given back to a document once replaced: each layout has a document
-// of its own, and the pane shows the one the new text needs.
+// The pane's own layout takes the document shown, in place of Qt's; Qt's layout cannot be
+// given back to a document once replaced, so a new document waits for it, and the text goes
+// back to Qt's layout in that one.
 void TRichEdit::UseOwnLayout(bool own) {
   if (own == tall_) return;
   QTextDocument* old = document();
-  if (own && !tallDocument_) {
-    tallDocument_ = new QTextDocument(this);
-    SetUpDocument(tallDocument_);
-    tallLayout_ = new TTallTextLayout(tallDocument_, extent_.LineHeight());
-    tallDocument_->setDocumentLayout(tallLayout_);
+  if (own) {
+    flushing_ = true;  // the document's text does not change
+    tallLayout_ = new TTallTextLayout(old, extent_.LineHeight());
+    old->setDocumentLayout(tallLayout_);  // Qt's goes, with the lines it laid out
+    flushing_ = false;
+    delete tallDocument_;  // emptied when the text last went back to Qt's layout
+    tallDocument_ = old;
+    qtDocument_ = new QTextDocument(this);
+    qtDocument_->setDefaultFont(old->defaultFont());
+    SetUpDocument(qtDocument_);
+    tall_ = true;
+    DropCaches();
+    return;
   }
-  QTextDocument* doc = own ? tallDocument_ : qtDocument_;
+  QTextDocument* doc = qtDocument_;
   doc->setDefaultFont(old->defaultFont());
-  if (own) tallLayout_->SetLineHeight(extent_.LineHeight());
-  tall_ = own;
+  tall_ = false;
   flushing_ = true;  // the widget's cursor moves to the new document: no move of the user's
   setDocument(doc);
   old->clear();  // its text's memory goes back

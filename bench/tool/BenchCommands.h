@@ -34,5 +34,8 @@ int RunScoreCommand(const TBenchArgs& args);
 // Opening a text in the shown Qt pane, switching word wrap on and off, the caret's blink and
 // the way to the end, in seconds.
 int RunWrapCommand(const TBenchArgs& args, int& argc, char** argv);
+// Where a big text used to hold the window: the crossing into the pane's own layout (Enter,
+// a paste, a font) and a key while a reopened text waits for its caret.
+int RunCrossCommand(int& argc, char** argv);
 
 }  // namespace zuv

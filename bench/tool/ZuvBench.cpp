@@ -22,7 +22,8 @@ constexpr const char* kUsage =
     "  zuv-bench find --text FILE --find TEXT [--mode plain|regexp] [--runs N]\n"
     "  zuv-bench forms --rules FILE --word WORD\n"
     "  zuv-bench score --dict FILE --truth FILE [--combi FILE] [--details N]\n"
-    "  zuv-bench wrap --text FILE [--runs N]\n";
+    "  zuv-bench wrap --text FILE [--runs N]\n"
+    "  zuv-bench cross\n";
 
 const std::vector<std::string> kRestoreOptions = {"dict", "text",         "combi",   "pane", "out",
                                                   "runs", "answers-from", "program", "rules"};
@@ -31,6 +32,7 @@ const std::vector<std::string> kDicEditOptions = {"dict", "lines", "runs"};
 const std::vector<std::string> kFindOptions = {"text", "find", "mode", "runs"};
 const std::vector<std::string> kScoreOptions = {"dict", "truth", "combi", "details"};
 const std::vector<std::string> kWrapOptions = {"text", "runs"};
+const std::vector<std::string> kCrossOptions = {};
 const std::vector<std::string> kTextOptions = {"dict",         "mb",    "seed",
                                                "dict-percent", "truth", "out"};
 const std::vector<std::string> kFormsOptions = {"rules", "word"};
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
                                             : command == "forms"   ? &kFormsOptions
                                             : command == "score"   ? &kScoreOptions
                                             : command == "wrap"    ? &kWrapOptions
+                                            : command == "cross"   ? &kCrossOptions
                                                                    : nullptr;
   zuv::TBenchArgs parsed;
   std::string error = args.empty() ? "no command given" : "unknown command " + command;
@@ -64,5 +67,6 @@ int main(int argc, char** argv) {
   if (command == "forms") return zuv::RunFormsCommand(parsed);
   if (command == "score") return zuv::RunScoreCommand(parsed);
   if (command == "wrap") return zuv::RunWrapCommand(parsed, argc, argv);
+  if (command == "cross") return zuv::RunCrossCommand(argc, argv);
   return zuv::RunTextCommand(parsed);
 }

@@ -51,6 +51,14 @@ void Paste(TRichEdit& pane, const std::string& text) {
   pane.PasteFromClipboard();
 }
 
+// Shown as the main window's pane: unwrapped, in that font.
+void ShowUnwrapped(TRichEdit& pane, int points) {
+  pane.SetFont(QFont(QStringLiteral("Courier New"), points));
+  pane.SetWordWrap(false);
+  pane.resize(400, 300);
+  pane.show();
+}
+
 TEST(BigText, ATextTallerThanQtsChangedStretchIsLaidOutToItsEnd) {
   const struct {
     const char* Way;
@@ -68,11 +76,7 @@ TEST(BigText, ATextTallerThanQtsChangedStretchIsLaidOutToItsEnd) {
   for (const auto& way : ways) {
     SCOPED_TRACE(way.Way);
     TRichEdit pane;
-    // A big font: fewer lines reach that height.
-    pane.SetFont(QFont(QStringLiteral("Courier New"), 36));
-    pane.SetWordWrap(false);
-    pane.resize(400, 300);
-    pane.show();
+    ShowUnwrapped(pane, 36);  // a big font: fewer lines reach that height
     const int lines = (1 << 23) / QFontMetrics(pane.font()).lineSpacing() + 20000;
     std::string text;
     for (int i = 0; i < lines; ++i)
@@ -201,6 +205,48 @@ TEST(BigText, APasteTakingTheTextPastQtsHeightKeepsWhatItHad) {
   EXPECT_EQ(pane.SelStart(), pane.LineIndex(1007));
   EXPECT_TRUE(pane.Modified());
   ExpectLastLineShown(pane);
+}
+
+// A paste, Enter or a bigger font that takes a text past Qt's height hands the document itself
+// to the pane's own layout: nothing is copied or laid out again by Qt, which held the window
+// for seconds at half a million lines.
+TEST(BigText, ACrossingIntoThePanesOwnLayoutKeepsTheDocument) {
+  using TCross = void (*)(TRichEdit&);
+  const struct {
+    const char* Way;
+    TCross Cross;
+  } ways[] = {
+      {"a paste", [](TRichEdit& p) { Paste(p, Lines(1000, "ж")); }},
+      {"Enter",
+       [](TRichEdit& p) {
+         for (int i = 0; i < 400; ++i)
+           QTest::keyClick(&p, Qt::Key_Return);
+       }},
+      {"a font", [](TRichEdit& p) { p.SetFont(QFont(QStringLiteral("Courier New"), 80)); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.Way);
+    TRichEdit pane;
+    ShowUnwrapped(pane, 72);
+    const int64_t lines = MostLinesOfHeight(LineHeightOf(pane.font())) - 300;
+    const TWatchdog guard(kHangLimit, std::string("a crossing by ") + way.Way);
+    pane.SetText(Lines(lines, "абв где"));
+    pane.SetSelStart(pane.LineIndex(5) + 4);
+    pane.SetSelLength(3);
+    pane.SetSelColor(clRed);
+    pane.SetSelStart(pane.LineIndex(7));
+    pane.FlushEdits();
+    const QTextDocument* document = pane.document();
+    ASSERT_FALSE(qobject_cast<TTallTextLayout*>(document->documentLayout()));
+    way.Cross(pane);
+    pane.FlushEdits();
+    EXPECT_EQ(pane.document(), document);
+    EXPECT_TRUE(qobject_cast<TTallTextLayout*>(pane.document()->documentLayout()));
+    EXPECT_GE(pane.LineCount(), lines);
+    EXPECT_EQ(pane.CharFormatAt(pane.LineIndex(5) + 4).Color, clRed);
+    EXPECT_EQ(pane.Line(pane.LineCount() - 1), "абв где");
+    ExpectLastLineShown(pane);
+  }
 }
 
 // Past the pane's own layout nothing is taken: a text, a font, Enter, a paste or the
@@ -411,7 +457,9 @@ TEST(BigText, TheBackgroundLayoutOfATextEnds) {
 
 // A caret deep in a text just opened: the first picture shows the top of the text at once,
 // and the view goes to the caret once Qt's background layout has reached its line. A key
-// takes it there at once; the wheel or a click keeps the view where the user is.
+// takes it there without holding the window: it waits for the caret's line, which the pane
+// lays out in short steps, and then goes in; the wheel or a click keeps the view where the
+// user is.
 TEST(BigText, ACaretDeepInANewTextIsScrolledToOnceItsLineIsLaidOut) {
   const std::string line = "абв где";
   const std::string text = Lines(300000, line);
@@ -424,17 +472,23 @@ TEST(BigText, ACaretDeepInANewTextIsScrolledToOnceItsLineIsLaidOut) {
     TAct Act;
     bool AtOnce;   // the view is at the caret as the act is done
     bool AtCaret;  // the view ends at the caret
+    int Moved;     // how far the caret ends from where it was
   } cases[] = {
-      {"left alone", [](TRichEdit&) {}, false, true},
-      {"a key", [](TRichEdit& p) { QTest::keyClick(&p, Qt::Key_Right); }, true, true},
+      {"left alone", [](TRichEdit&) {}, false, true, 0},
+      {"keys",
+       [](TRichEdit& p) {
+         QTest::keyClick(&p, Qt::Key_Right);
+         QTest::keyClick(&p, Qt::Key_Right, Qt::ShiftModifier);
+       },
+       false, true, 1},
       {"the wheel",
        [](TRichEdit& p) {
          QWheelEvent wheel(QPointF(10, 10), p.viewport()->mapToGlobal(QPointF(10, 10)), {},
                            QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
          QApplication::sendEvent(p.viewport(), &wheel);
        },
-       false, false},
-      {"a click", clicked, false, false},
+       false, false, 0},
+      {"a click", clicked, false, false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -458,10 +512,8 @@ TEST(BigText, ACaretDeepInANewTextIsScrolledToOnceItsLineIsLaidOut) {
     };
     c.Act(pane);
     EXPECT_EQ(atCaret(), c.AtOnce);
-    // Nothing waits for the layout but a key.
-    if (!c.AtOnce) {
-      EXPECT_EQ(pane.document()->lastBlock().layout()->lineCount(), 0);
-    }
+    // Nothing is laid out down to the caret at once.
+    EXPECT_EQ(pane.document()->lastBlock().layout()->lineCount(), 0);
     QElapsedTimer waited;
     waited.start();
     while (pane.document()->lastBlock().layout()->lineCount() == 0 &&
@@ -473,8 +525,13 @@ TEST(BigText, ACaretDeepInANewTextIsScrolledToOnceItsLineIsLaidOut) {
     if (!c.AtCaret) {
       EXPECT_LT(pane.verticalScrollBar()->value(), 1000);
     }
-    // A click takes the caret where it is; nothing else moves it.
-    EXPECT_EQ(pane.LineFromChar(pane.SelStart()), c.Act == clicked ? 0 : last);
+    // A click takes the caret where it is; keys move it from where it was, in their order.
+    if (c.Act == clicked) {
+      EXPECT_EQ(pane.LineFromChar(pane.SelStart()), 0);
+    } else {
+      EXPECT_EQ(pane.SelStart(), pane.LineIndex(last) + c.Moved);
+      EXPECT_EQ(pane.SelLength(), c.Moved);
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "platform/Cp1251.h"
 #include "platform/RichEdit.h"
 #include "platform/RichText.h"
+#include "tests/platform/PaintRecorder.h"
 #include "tests/platform/Watchdog.h"
 
 namespace zuv {
@@ -272,6 +274,30 @@ TEST_F(ShownPane, ALineTooWideForQtMadeByEditingStillScrolls) {
     EXPECT_GT(pane.horizontalScrollBar()->value(), 0);
     EXPECT_TRUE(pane.viewport()->rect().contains(pane.cursorRect().center()));
   }
+}
+
+// A line of over 100,000 characters takes long to draw, and each picture of the caret drew
+// it whole, twice a second: while one is in view the caret stays on without blinking and an
+// idle pane paints nothing; among short lines it blinks as before.
+TEST_F(ShownPane, TheCaretDoesNotBlinkOverALongLine) {
+  std::string line;
+  while (line.size() < 200000)
+    line += "слово еще ";
+  Open(line + "\r\n" + NumberedLines(200, "ель"));
+  QApplication::setActiveWindow(&pane);
+  pane.setFocus();
+  const auto paintsWhileIdle = [&] {
+    QTest::qWait(100);
+    const TPaintRecorder paints(*pane.viewport(), [] { return std::string(); });
+    QTest::qWait(1300);  // two turns of the caret's blink and more
+    return paints.Seen().size();
+  };
+  ASSERT_TRUE(pane.hasFocus());
+  EXPECT_EQ(paintsWhileIdle(), 0u);
+  pane.SetSelStart(pane.LineIndex(150));
+  pane.ScrollCaret();
+  pane.FlushEdits();
+  EXPECT_GE(paintsWhileIdle(), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,158 @@
+// Big texts where the window used to stop answering: a text crossing into the pane's own
+// layout (the paste or the font that takes it past Qt's height) and a key pressed
+// while a text reopened deep in it waits for its caret. Each is timed as the longest time
+// the event loop went without a turn, and to the end of the step.
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "bench/tool/BenchCommands.h"
+#include "bench/tool/BenchMeasure.h"
+#include "platform/Cp1251.h"
+#include "platform/LayoutLimit.h"
+#include "platform/RichEdit.h"
+
+namespace zuv {
+namespace {
+
+// The longest gap between two turns of the event loop while `step` runs and, after it,
+// until `done` holds: what the user waits for the window to answer.
+struct TStepFigures {
+  double Longest = 0;
+  double Total = 0;
+};
+
+TStepFigures Measure(const std::function<void()>& step, const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  qint64 last = 0;
+  qint64 longest = 0;
+  QTimer ticks;
+  QObject::connect(&ticks, &QTimer::timeout, [&] {
+    longest = std::max(longest, clock.elapsed() - last);
+    last = clock.elapsed();
+  });
+  ticks.start(5);
+  QTimer::singleShot(0, step);
+  while (clock.elapsed() < 120000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (clock.elapsed() > 50 && last > 0 && done()) break;
+  }
+  longest = std::max(longest, clock.elapsed() - last);
+  return {longest / 1000.0, clock.elapsed() / 1000.0};
+}
+
+std::string Lines(int64_t count, const std::string& line) {
+  std::string text;
+  for (int64_t i = 0; i < count; ++i)
+    text += line + "\r\n";
+  return text;
+}
+
+void Prepare(TRichEdit& pane, int points) {
+  pane.resize(1000, 700);
+  pane.SetFont(QFont(QStringLiteral("Courier New"), points));
+  pane.SetWordWrap(false);
+  pane.show();
+}
+
+// A key pressed and let go, as the window system delivers it.
+void Press(TRichEdit& pane, Qt::Key key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier,
+                  key == Qt::Key_Return ? QStringLiteral("\r") : QString());
+  QCoreApplication::sendEvent(&pane, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(&pane, &release);
+}
+
+bool OwnLayout(const TRichEdit& pane) {
+  return !pane.document()->documentLayout()->inherits("QTextDocumentLayout");
+}
+
+// A text just below Qt's height, laid out to its end, the caret at its end. Qt lays a line
+// out at least as tall as the font's line spacing, more where a fallback font draws a letter.
+void PutBelowQtsHeight(TRichEdit& pane, int64_t below) {
+  const int spacing = static_cast<int>(std::ceil(QFontMetricsF(pane.font()).lineSpacing()));
+  for (int height = spacing - 2; height < spacing + 4; ++height) {
+    pane.SetText(Lines(MostLinesOfHeight(height) - below, "абв где ёлка"));
+    if (!OwnLayout(pane)) break;
+  }
+  pane.SetSelStart(pane.TextLength());
+  pane.ScrollCaret();
+  pane.FlushEdits();
+}
+
+}  // namespace
+
+int RunCrossCommand(int& argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  {
+    TStepFigures paste, font, key;
+    {
+      TRichEdit pane;
+      Prepare(pane, 10);
+      PutBelowQtsHeight(pane, 20000);
+      QApplication::clipboard()->setText(ToQtText(Lines(30000, "абв где ёлка")));
+      paste = Measure(
+          [&] {
+            pane.PasteFromClipboard();
+            pane.FlushEdits();
+          },
+          [] { return true; });
+      QApplication::clipboard()->clear();
+    }
+    {
+      TRichEdit pane;
+      Prepare(pane, 10);
+      PutBelowQtsHeight(pane, 20000);
+      font = Measure(
+          [&] {
+            pane.SelectAll();
+            pane.SetFont(QFont(QStringLiteral("Courier New"), 20));
+            TCharFormat f = pane.DefaultFormat();
+            pane.SetSelFormat(f, fmSize | fmName);
+            pane.SetSelStart(0);
+            pane.FlushEdits();
+          },
+          [] { return true; });
+    }
+    {
+      // 540,000 lines reopened at their end: Right at once, then until the view is there.
+      TRichEdit pane;
+      Prepare(pane, 10);
+      pane.SetText(Lines(540000, "абв где ёлка"));
+      const int last = pane.LineCount() - 1;
+      pane.SetSelStart(pane.LineIndex(last));
+      pane.ScrollCaretWhenLaidOut();
+      pane.FlushEdits();
+      QCoreApplication::processEvents();
+      key = Measure([&] { Press(pane, Qt::Key_Right); },
+                    [&] {
+                      return pane.textCursor().blockNumber() == last &&
+                             pane.viewport()->rect().contains(pane.cursorRect().center());
+                    });
+    }
+    std::printf(
+        "paste_longest_seconds=%.3f "
+        "paste_seconds=%.3f font_longest_seconds=%.3f font_seconds=%.3f "
+        "key_longest_seconds=%.3f key_seconds=%.3f peak_rss_mb=%.1f\n",
+        paste.Longest, paste.Total, font.Longest, font.Total, key.Longest, key.Total, PeakRssMb());
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
+}  // namespace zuv
