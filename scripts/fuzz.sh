@@ -123,7 +123,11 @@ for name in "${targets[@]}"; do
   corpus="$build/corpus/$name"
   mkdir -p "$corpus"
   options=()
+  maxLen=65536
   if [[ "$name" == fuzz_RtfReader ]]; then options+=("-dict=$top/tests/fuzz/rtf.dict"); fi
+  # A pass asks about nearly every word of such a text, and each answer compares the index
+  # with the whole dictionary: 64 KB of words take longer than the timeout under ASan.
+  if [[ "$name" == fuzz_Pass ]]; then maxLen=4096; fi
   seedFolders=()
   if [[ -n "$(ls -A "$seeds/$name" 2>/dev/null)" ]]; then
     seedFolders+=("$seeds/$name")
@@ -133,7 +137,7 @@ for name in "${targets[@]}"; do
   echo "== $name for ${seconds}s, log: $log"
   # -len_control=0: inputs may grow to -max_len at once, past the readers' caps.
   if (cd "$build" && "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=65536 -len_control=0 -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
+    -max_len="$maxLen" -len_control=0 -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
     "${options[@]}" "$corpus" "${seedFolders[@]}" >"$log" 2>&1); then
     grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
   else

@@ -2,6 +2,7 @@
 // range, and what the windows compute from them (the window's place on the screens, the
 // dictionary editor's split) stays inside the integers and on a screen.
 #include <QRect>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -20,16 +21,23 @@ bool In(int value, int min, int max) {
   return value >= min && value <= max;
 }
 
+// The default placement, or a size that fits a screen on which part of the window's top edge
+// (its title bar) lies.
 void CheckPlacement(const zuv::TGeometry& stored, const std::vector<QRect>& screens,
                     const zuv::TGeometry& defaults) {
   const zuv::TGeometry g = zuv::FitToScreens(stored, screens, defaults);
   if (g.Width == defaults.Width && g.Height == defaults.Height && g.Top == defaults.Top &&
       g.Left == defaults.Left)
     return;
-  for (const QRect& screen : screens)
+  for (const QRect& screen : screens) {
+    const long long left = std::max<long long>(g.Left, screen.left());
+    const long long right =
+        std::min<long long>(static_cast<long long>(g.Left) + g.Width,
+                            static_cast<long long>(screen.left()) + screen.width());
     if (g.Width > 0 && g.Height > 0 && g.Width <= screen.width() && g.Height <= screen.height() &&
-        screen.contains(g.Left, g.Top))
+        g.Top >= screen.top() && g.Top <= screen.bottom() && right > left)
       return;
+  }
   std::abort();
 }
 
