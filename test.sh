@@ -5,4 +5,5 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="${ZUV_BUILD_DIR:-$top/build}"
 "$top/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
+# A test that hangs fails after 20 minutes instead of stalling the run.
+ctest --test-dir "$build" --output-on-failure --timeout 1200 -j"$(nproc)" "$@"
