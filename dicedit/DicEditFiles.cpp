@@ -2,6 +2,8 @@
 // pane's lines in memory and put the result back in one load of the pane, so no scratch
 // file is needed and a program folder that cannot be written changes nothing for them.
 #include <QAction>
+#include <cerrno>
+#include <new>
 
 #include "core/CombiDicLoader.h"
 #include "core/DicLoader.h"
@@ -60,18 +62,26 @@ void TDicEditForm::OpenDic(const std::string& name) {
     ShowError(CannotShowFileMessage(fileName, room));
     return;
   }
-  OpenDicFileName = ShortenToProgramDir(fileName);
-  LoadDicFile(OpenDicFileName, bytes);
-  IsCombiWords1->setChecked(DetectCombiDic(PaneLines(*DicEditor)));
+  // Memory short after the read: reported as the read reports it; the pane keeps its text.
+  try {
+    const std::string shortName = ShortenToProgramDir(fileName);
+    LoadDicFile(shortName, bytes);
+    OpenDicFileName = shortName;
+  } catch (const std::bad_alloc&) {
+    ShowError(CannotReadMessage(fileName, ENOMEM));
+  }
 }
 
 void TDicEditForm::LoadDicFile(const std::string& name, const std::string& bytes) {
   TDicBusy busy(*this);
+  // The lines are split before the pane is touched.
+  const TDicLines lines = SplitLines(bytes);
   DicEditor->SetText(bytes);
   setWindowTitle(ToQStringWithNames(name));
   SaveDicFileName = name;
-  ShowOrderCheck(SplitLines(bytes), true);
+  ShowOrderCheck(lines, true);
   SetDicModified(false);
+  IsCombiWords1->setChecked(DetectCombiDic(lines));
 }
 
 // Counts the entries, reports the first order break and shows the counts.

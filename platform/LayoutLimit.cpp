@@ -16,6 +16,15 @@ int64_t MostLinesOfHeight(int lineHeight, int64_t tallest) {
   return tallest / std::max(lineHeight, 1);
 }
 
+// Measured on Qt 6.4, with a quarter more for a margin: the document keeps two bytes a
+// character and, laid out, 570 bytes a line in Qt's layout and 140 in the pane's own; a long
+// line keeps its layout, 38 bytes a character. While the text goes in, a converted copy of
+// it (or of a run) takes two bytes a character more.
+int64_t PaneMemoryBound(const TTextShape& shape, bool ownLayout) {
+  const int64_t perLine = ownLayout ? 175 : 715;
+  return shape.Chars * 5 + shape.LongLineChars * 48 + shape.Lines * perLine;
+}
+
 namespace {
 
 // Goes through the text run by run: a line may run on through several.
@@ -33,7 +42,11 @@ class TShapeCounter {
         line_ = 0;
       } else {
         shape_.Tabs += c == '\t';
-        shape_.LongLines = shape_.LongLines || ++line_ > kLongLine;
+        if (++line_ > kLongLine) {
+          shape_.LongLines = true;
+          shape_.LongLineChars += line_ == kLongLine + 1 ? line_ : 1;
+        }
+        shape_.LongestLine = std::max(shape_.LongestLine, line_);
       }
       ++shape_.Chars;
     }
@@ -68,11 +81,17 @@ std::string AgainstMost(const TLineRoom& room) {
          std::to_string(room.Most) + ".";
 }
 
+std::string AgainstLongest(const TLineRoom& room) {
+  return std::to_string(room.LongestLine) + ", а окно показывает строки не длиннее " +
+         std::to_string(kLongestLine) + " символов.";
+}
+
 }  // namespace
 
 std::string CannotShowFileMessage(const std::string& name, const TLineRoom& room) {
-  return "Не удаётся показать файл \"" + name + "\": строк в нём " + AgainstMost(room) +
-         " Выберите шрифт поменьше.";
+  const std::string cannot = "Не удаётся показать файл \"" + name + "\": ";
+  if (!room.LineFits()) return cannot + "в нём есть строка длиной " + AgainstLongest(room);
+  return cannot + "строк в нём " + AgainstMost(room) + " Выберите шрифт поменьше.";
 }
 
 std::string CannotChangeFontMessage(const TLineRoom& room) {
@@ -80,6 +99,8 @@ std::string CannotChangeFontMessage(const TLineRoom& room) {
 }
 
 std::string CannotInsertMessage(const TLineRoom& room) {
+  if (!room.LineFits())
+    return "Текст не вставлен: в окне была бы строка длиной " + AgainstLongest(room);
   return "Текст не вставлен: строк в окне стало бы " + AgainstMost(room);
 }
 

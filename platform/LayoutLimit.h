@@ -29,18 +29,25 @@ constexpr int kLongLine = 100000;
 // Without word wrap a long line still breaks at this width: past 2^25 pixels it could no
 // longer be scrolled to or shown, and a line this wide is drawn in reasonable time.
 constexpr int kWidestLine = 1 << 21;
+// The most characters of one line. Qt shapes a line whole, some 40 bytes of glyphs a
+// character, and its sizes are ints: a line of 50 million characters takes 2 GB and most of a
+// minute to show, one of 100 million shows nothing, and one near a gigabyte brings the program
+// down. Up to this length a line opens, scrolls and takes a paste in about a second.
+constexpr int64_t kLongestLine = 10000000;
 
 // The most lines of that height that fit in that height of layout.
 int64_t MostLinesOfHeight(int lineHeight, int64_t tallest = kTallestLayout);
 
 // What the layout of a text depends on: its lines (a text without a break has one), its
-// characters (a line break counts one), whether a line is long, and its tabs (among the
-// characters).
+// characters (a line break counts one), whether a line is long, its tabs (among the
+// characters), the characters of its longest line (0: not counted) and of its long lines.
 struct TTextShape {
   int64_t Lines = 1;
   int64_t Chars = 0;
   bool LongLines = false;
   int64_t Tabs = 0;
+  int64_t LongestLine = 0;
+  int64_t LongLineChars = 0;
 };
 
 // At most how many lines a text of that shape is laid out into when its lines break at
@@ -55,11 +62,18 @@ TTextShape ShapeOf(std::string_view text);
 // Of a formatted text: a line may run on through several runs.
 TTextShape ShapeOf(const TRichText& text);
 
-// The lines a text is laid out into (at most) and the most a pane shows at its fonts.
+// At most how many bytes a new text of that shape takes in the pane once laid out, in Qt's
+// layout or the pane's own, besides the text the caller holds.
+int64_t PaneMemoryBound(const TTextShape& shape, bool ownLayout);
+
+// The lines a text is laid out into (at most) and the most a pane shows at its fonts; the
+// characters of its longest line, against kLongestLine.
 struct TLineRoom {
   int64_t Lines = 0;
   int64_t Most = 0;
-  bool Fits() const { return Lines <= Most; }
+  int64_t LongestLine = 0;
+  bool LineFits() const { return LongestLine <= kLongestLine; }
+  bool Fits() const { return Lines <= Most && LineFits(); }
 };
 
 // The refusals, for a room that does not fit.

@@ -8,6 +8,7 @@
 
 #include "core/LineBreaks.h"
 #include "platform/Cp1251.h"
+#include "platform/MemoryUse.h"
 #include "platform/QtFormat.h"
 #include "platform/SteadyCaret.h"
 #include "platform/TallTextLayout.h"
@@ -414,12 +415,17 @@ void TRichEdit::SelectAll() {
 
 // --- whole text -----------------------------------------------------------------------------
 
-// Without a copy of the text into runs: a text file may be large.
+// Without a copy of the text into runs: a text file may be large. The text in the pane goes
+// only once the memory for the new one is there: Qt cannot be stopped half-way through
+// putting a text in, and a failure in its layout later would end the program.
 void TRichEdit::SetText(std::string_view text) {
   const QString qtText = ToQtText(text);
-  extent_ = ExtentOf(ToQtFormat(defaultFormat_));
+  const TFontExtent extent = ExtentOf(ToQtFormat(defaultFormat_));
   const TTextShape shape = ShapeOf(text);
-  ReplaceDocument(defaultFormat_, shape, NeedsOwnLayout(shape, extent_),
+  const bool ownLayout = NeedsOwnLayout(shape, extent);
+  EnsureMemoryFor(PaneMemoryBound(shape, ownLayout));
+  extent_ = extent;
+  ReplaceDocument(defaultFormat_, shape, ownLayout,
                   [&] { EditCursor().insertText(qtText, ToQtFormat(defaultFormat_)); });
 }
 
@@ -428,10 +434,13 @@ void TRichEdit::SetRichText(const TRichText& text) {
 }
 
 void TRichEdit::PutRichText(const TRichText& text, std::optional<bool> ownLayout) {
-  extent_ = ExtentOf(text);
+  const TFontExtent extent = ExtentOf(text);
   const TTextShape shape = ShapeOf(text);
-  ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format, shape,
-                  ownLayout.value_or(NeedsOwnLayout(shape, extent_)),
+  const bool own = ownLayout.value_or(NeedsOwnLayout(shape, extent));
+  // As SetText; a move between layouts keeps the text it has.
+  if (!ownLayout) EnsureMemoryFor(PaneMemoryBound(shape, own));
+  extent_ = extent;
+  ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format, shape, own,
                   [&] { InsertRuns(text, std::nullopt); });
 }
 

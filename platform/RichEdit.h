@@ -61,7 +61,8 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   TCharFormat CharFormatAt(int offset) const override;
   std::string Text() const override;
   int TextLength() const override;
-  // Line breaks may be CR LF, LF or CR, as a text file has them.
+  // Line breaks may be CR LF, LF or CR, as a text file has them. SetText and SetRichText
+  // throw std::bad_alloc, the pane keeping its text, when memory is too short for the new one.
   void SetText(std::string_view text) override;
   void ScrollCaret() override;
   // As ScrollCaret, for a text just opened: while Qt lays it out in the background, the

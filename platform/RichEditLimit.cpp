@@ -152,7 +152,8 @@ TRichEdit::TFontExtent TRichEdit::ExtentOfAnyFont(int points) {
 TLineRoom TRichEdit::RoomOf(const TTextShape& shape, const TFontExtent& extent) {
   return {
       LaidOutLinesBound(shape, extent.CharWidth, extent.TabWidth, kWidestLine),
-      MostLinesOfHeight(extent.LineHeight(), shape.LongLines ? kTallestLayout : kTallestOwnLayout)};
+      MostLinesOfHeight(extent.LineHeight(), shape.LongLines ? kTallestLayout : kTallestOwnLayout),
+      shape.LongestLine};
 }
 
 bool TRichEdit::NeedsOwnLayout(const TTextShape& shape, const TFontExtent& extent) {
@@ -184,11 +185,20 @@ TTextShape TRichEdit::ShapeOfDocument() const {
 
 bool TRichEdit::RoomForInsert(int from, int to, const TTextShape& inserted) {
   const QTextDocument& doc = *document();
-  const int64_t removed = doc.findBlock(to).blockNumber() - doc.findBlock(from).blockNumber();
+  const QTextBlock first = doc.findBlock(from);
+  const QTextBlock last = doc.findBlock(to);
   TTextShape shape = ShapeOfDocument();
-  shape.Lines += inserted.Lines - 1 - removed;
+  shape.Lines += inserted.Lines - 1 - (last.blockNumber() - first.blockNumber());
   shape.Chars += inserted.Chars;
   shape.Tabs += inserted.Tabs;
+  // The inserted lines join what stays of the lines at either end: at most this long. An
+  // insertion that leaves no line longer than these were (a line break) is no longer refused
+  // for length.
+  const int64_t before = from - first.position();
+  const int64_t after = last.position() + last.length() - 1 - to;
+  const int64_t joined =
+      inserted.LongestLine + (inserted.Lines == 1 ? before + after : std::max(before, after));
+  if (joined > std::max(first.length(), last.length()) - 1) shape.LongestLine = joined;
   // The pane's own layout draws a line whole, unbroken: a long line takes the text back to
   // Qt's layout, and is refused while the text is too tall for it.
   const bool longLineInOwn = tall_ && inserted.LongLines;

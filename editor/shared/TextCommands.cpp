@@ -1,5 +1,8 @@
 #include "editor/shared/TextCommands.h"
 
+#include <cerrno>
+#include <new>
+
 #include "core/FileMessages.h"
 #include "core/Letters.h"
 #include "core/Utf8Text.h"
@@ -24,19 +27,25 @@ bool CheckUnsavedEdits(bool confirm, bool modified) {
 bool ReadFileToEditor(TRichEdit& editor, const std::string& name, bool rtf, std::string& error) {
   std::string bytes;
   if (!ReadWholeFile(name, bytes, &error)) return false;
-  // A file named as RTF whose content is not RTF is read as plain text.
-  std::optional<TRichText> rich = rtf ? ReadRtf(bytes) : std::nullopt;
-  const TLineRoom room = rich ? editor.RoomFor(*rich) : editor.RoomFor(bytes);
-  if (!room.Fits()) {
-    error = CannotShowFileMessage(name, room);
+  // Memory short after the read: reported as the read reports it; the pane keeps its text.
+  try {
+    // A file named as RTF whose content is not RTF is read as plain text.
+    std::optional<TRichText> rich = rtf ? ReadRtf(bytes) : std::nullopt;
+    const TLineRoom room = rich ? editor.RoomFor(*rich) : editor.RoomFor(bytes);
+    if (!room.Fits()) {
+      error = CannotShowFileMessage(name, room);
+      return false;
+    }
+    if (rich) {
+      editor.SetRichText(*rich);
+    } else {
+      // The text still opens as it is: the user decides whether to convert the file.
+      if (IsNonAsciiUtf8(bytes)) ShowWarning(Utf8FileMessage(name, TFileKind::Text));
+      editor.SetText(bytes);  // the pane reads CR LF, LF and CR breaks alike: no copy
+    }
+  } catch (const std::bad_alloc&) {
+    error = CannotReadMessage(name, ENOMEM);
     return false;
-  }
-  if (rich) {
-    editor.SetRichText(*rich);
-  } else {
-    // The text still opens as it is: the user decides whether to convert the file.
-    if (IsNonAsciiUtf8(bytes)) ShowWarning(Utf8FileMessage(name, TFileKind::Text));
-    editor.SetText(bytes);  // the pane reads CR LF, LF and CR breaks alike: no copy
   }
   return true;
 }

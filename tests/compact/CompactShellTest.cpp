@@ -7,7 +7,9 @@
 
 #include "compact/AboutForm.h"
 #include "platform/FindDialog.h"
+#include "platform/LayoutLimit.h"
 #include "tests/compact/CompactWindowFixture.h"
+#include "tests/platform/AddressSpaceLimit.h"
 #include "tests/platform/PaintRecorder.h"
 
 namespace zuvmini {
@@ -114,6 +116,51 @@ TEST_F(CompactShellTest, TheWindowIsPaintedBeforeAFileIsRead) {
   Open(Path("b.txt"));
   EXPECT_EQ(pane.Seen(), std::vector<std::string>{"первая"});
   EXPECT_EQ(Editor().Line(0), "вторая");
+}
+
+TEST_F(CompactShellTest, ALineLongerThanThePaneShowsIsRefused) {
+  PutDictionary();
+  PutFile("a.txt", "текст");
+  PutFile("long.txt", std::string(zuv::kLongestLine + 1, 'x'));
+  Start();
+  Open(Path("a.txt"));
+  dialogs.Answer(TDialogAnswer::Choose(Path("long.txt")));
+  dialogs.Answer(TDialogAnswer::Press(zuv::mrOk));
+  Menu().Open1->trigger();
+  EXPECT_EQ(Messages().back(),
+            "Не удаётся показать файл \"" + Path("long.txt") + "\": в нём есть строка длиной " +
+                std::to_string(zuv::kLongestLine + 1) + ", а окно показывает строки не длиннее " +
+                std::to_string(zuv::kLongestLine) + " символов.");
+  EXPECT_EQ(Editor().Text(), "текст");
+  EXPECT_EQ(Caption(), Path("a.txt"));
+}
+
+TEST_F(CompactShellTest, MemoryTooShortForATextLeavesThePaneAsItWas) {
+  if (!zuv::TAddressSpaceLimit::Possible()) GTEST_SKIP() << "no address-space limit here";
+  PutDictionary();
+  PutFile("a.txt", "текст");
+  std::string big;
+  for (int i = 0; i < 80000; ++i)
+    big += std::string(97, 'x') + "\r\n";  // 8 MB
+  PutFile("big.txt", big);
+  Start();
+  Open(Path("a.txt"));
+  // Short for the window's copy of the text, then for its document and layout.
+  for (const int64_t megabytes : {16, 64}) {
+    SCOPED_TRACE(megabytes);
+    dialogs.Answer(TDialogAnswer::Choose(Path("big.txt")));
+    dialogs.Answer(TDialogAnswer::Press(zuv::mrOk));
+    {
+      const zuv::TAddressSpaceLimit limit(megabytes << 20);
+      Menu().Open1->trigger();
+    }
+    EXPECT_EQ(Messages().back(),
+              "Не удаётся прочитать файл \"" + Path("big.txt") + "\": не хватает памяти");
+    EXPECT_EQ(Editor().Text(), "текст");
+    EXPECT_EQ(Caption(), Path("a.txt"));
+  }
+  Open(Path("big.txt"));
+  EXPECT_EQ(Editor().LineCount(), 80000);
 }
 
 TEST_F(CompactShellTest, CommandsFollowWhetherThereIsText) {

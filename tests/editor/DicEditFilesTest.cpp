@@ -14,8 +14,10 @@
 #include "core/LineBreaks.h"
 #include "editor/MainMenu.h"
 #include "platform/Keys.h"
+#include "platform/LayoutLimit.h"
 #include "tests/core/SpecialFiles.h"
 #include "tests/editor/DicEditTestFixture.h"
+#include "tests/platform/AddressSpaceLimit.h"
 #include "tests/platform/EscapeWhileRunning.h"
 #include "tests/platform/PaintRecorder.h"
 
@@ -127,6 +129,43 @@ TEST_F(DicEditFilesTest, ADictionaryTallerThanThePaneShowsIsRefused) {
       << LastBox().Text;
   EXPECT_EQ(DicLines(), std::vector<std::string>{"всё"});
   EXPECT_EQ(Title().find("tall"), std::string::npos);
+}
+
+TEST_F(DicEditFilesTest, ADictionaryWithALineLongerThanThePaneShowsIsRefused) {
+  SetDic("всё\r\n");
+  PutFile("long.dat", "ёж\r\n" + std::string(kLongestLine + 1, 'x') + "\r\n");
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Form().OpenDic(Path("long.dat"));
+  EXPECT_EQ(LastBox().Text, "Не удаётся показать файл \"" + Path("long.dat") +
+                                "\": в нём есть строка длиной " + std::to_string(kLongestLine + 1) +
+                                ", а окно показывает строки не длиннее " +
+                                std::to_string(kLongestLine) + " символов.");
+  EXPECT_EQ(DicLines(), std::vector<std::string>{"всё"});
+  EXPECT_EQ(Title().find("long"), std::string::npos);
+}
+
+TEST_F(DicEditFilesTest, MemoryTooShortForADictionaryLeavesThePaneAsItWas) {
+  if (!TAddressSpaceLimit::Possible()) GTEST_SKIP() << "no address-space limit here";
+  SetDic("всё\r\n");
+  std::string big;
+  for (int i = 0; i < 80000; ++i)
+    big += std::string(97, 'x') + "\r\n";  // 8 MB
+  PutFile("big.dat", big);
+  // Short for the window's copy of the text, then for its document and layout.
+  for (const int64_t megabytes : {16, 64}) {
+    SCOPED_TRACE(megabytes);
+    dialogs.Answer(TDialogAnswer::Press(mrOk));
+    {
+      const TAddressSpaceLimit limit(megabytes << 20);
+      Form().OpenDic(Path("big.dat"));
+    }
+    EXPECT_EQ(LastBox().Text,
+              "Не удаётся прочитать файл \"" + Path("big.dat") + "\": не хватает памяти");
+    EXPECT_EQ(DicLines(), std::vector<std::string>{"всё"});
+    EXPECT_EQ(Title().find("big"), std::string::npos);
+  }
+  Form().OpenDic(Path("big.dat"));
+  EXPECT_EQ(Dic().LineCount(), 80000);
 }
 
 TEST_F(DicEditFilesTest, SortKeepsTheHeaderAndCounts) {

@@ -18,9 +18,11 @@
 #include "editor/RecentFiles.h"
 #include "editor/TextFiles.h"
 #include "editor/WindowSettings.h"
+#include "platform/LayoutLimit.h"
 #include "platform/StatusLine.h"
 #include "tests/core/SpecialFiles.h"
 #include "tests/editor/WindowFixture.h"
+#include "tests/platform/AddressSpaceLimit.h"
 #include "tests/platform/PaintRecorder.h"
 #include "tests/platform/Watchdog.h"
 
@@ -519,6 +521,67 @@ TEST_F(TextFilesTest, ATextTallerThanTheWindowShowsIsRefused) {
   EXPECT_EQ(Editor().LineCount(), 40000);
   EXPECT_EQ(Editor().Line(39999), "ещё");
   EXPECT_FALSE(Main().IsModified());
+}
+
+// Qt shapes a line whole: a file with a line longer than the window can lay out does not
+// open, as plain text or RTF, and the text in the window stays as it was.
+TEST_F(TextFilesTest, ALineLongerThanTheWindowShowsIsRefused) {
+  PutFile("a.txt", "текст");
+  Open(Path("a.txt"));
+  const std::string line(kLongestLine + 1, 'x');
+  PutFile("long.txt", "короткая\r\n" + line + "\r\nкороткая");
+  PutFile("long.rtf", "{\\rtf1\\ansi\\ansicpg1251 " + line.substr(2) + "{\\b xx}}");
+  for (const char* name : {"long.txt", "long.rtf"}) {
+    SCOPED_TRACE(name);
+    dialogs.Answer(TDialogAnswer::Choose(Path(name)));
+    dialogs.Answer(TDialogAnswer::Press(mrOk));
+    Menu().Open1->trigger();
+    EXPECT_EQ(dialogs.Shown().back().Box.Text,
+              "Не удаётся показать файл \"" + Path(name) + "\": в нём есть строка длиной " +
+                  std::to_string(kLongestLine + 1) + ", а окно показывает строки не длиннее " +
+                  std::to_string(kLongestLine) + " символов.");
+    EXPECT_EQ(Lines(), std::vector<std::string>{"текст"});
+    EXPECT_EQ(Caption(), Path("a.txt"));
+    EXPECT_FALSE(Main().IsModified());
+  }
+}
+
+// Memory short at any step of opening (the read, the conversion for the window, the window's
+// document and layout) gives the read's message, and the text in the window stays.
+TEST_F(TextFilesTest, MemoryTooShortForATextLeavesTheWindowAsItWas) {
+  if (!TAddressSpaceLimit::Possible()) GTEST_SKIP() << "no address-space limit here";
+  PutFile("a.txt", "текст");
+  Open(Path("a.txt"));
+  std::string line(97, 'ж');
+  line += "\r\n";
+  std::string big;
+  for (int i = 0; i < 80000; ++i)
+    big += line;  // 8 MB
+  PutFile("big.txt", big);
+  std::string rtf = "{\\rtf1\\ansi ";
+  for (int i = 0; i < 80000; ++i)
+    rtf += std::string(97, 'x') + "\\par ";
+  PutFile("big.rtf", rtf + "}");
+  const struct {
+    const char* Name;
+    int64_t Megabytes;  // of address space more than the program has
+  } cases[] = {{"big.txt", 4}, {"big.txt", 16}, {"big.txt", 64}, {"big.rtf", 64}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Name) + ", " + std::to_string(c.Megabytes) + " MB");
+    dialogs.Answer(TDialogAnswer::Choose(Path(c.Name)));
+    dialogs.Answer(TDialogAnswer::Press(mrOk));
+    {
+      const TAddressSpaceLimit limit(c.Megabytes << 20);
+      Menu().Open1->trigger();
+    }
+    EXPECT_EQ(dialogs.Shown().back().Box.Text,
+              "Не удаётся прочитать файл \"" + Path(c.Name) + "\": не хватает памяти");
+    EXPECT_EQ(Lines(), std::vector<std::string>{"текст"});
+    EXPECT_EQ(Caption(), Path("a.txt"));
+  }
+  Open(Path("big.txt"));
+  EXPECT_EQ(Editor().LineCount(), 80000);
+  EXPECT_EQ(Caption(), Path("big.txt"));
 }
 
 TEST_F(TextFilesTest, HelpIsHandedToTheShell) {

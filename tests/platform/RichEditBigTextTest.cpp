@@ -343,6 +343,36 @@ TEST(BigText, ALongLineIsNotPutIntoThePanesOwnLayout) {
   EXPECT_EQ(dialogs.Shown().size(), 2u);
 }
 
+// A line longer than Qt can shape is not taken: counted over line breaks of either kind and
+// over the runs of a formatted text, and together with the line it is pasted into.
+TEST(BigText, ALineLongerThanThePaneShowsIsNotTaken) {
+  TTestDialogs dialogs;
+  TRichEdit pane;
+  const std::string longest(kLongestLine, 'x');
+  EXPECT_TRUE(pane.RoomFor("ab\r\n" + longest + "\ncd\r").Fits());
+  EXPECT_EQ(pane.RoomFor("ab\r\n" + longest + "y\n").LongestLine, kLongestLine + 1);
+  EXPECT_FALSE(pane.RoomFor("ab\r\n" + longest + "y\n").Fits());
+  TRichText rich;
+  rich.Runs = {{"ab\r\nx", {}}, {longest, {}}};
+  EXPECT_FALSE(pane.RoomFor(rich).Fits());
+
+  pane.SetText("ab\r\ncd");
+  pane.SetSelStart(1);
+  const std::string room(kLongestLine - 1, 'y');  // with "a" and "b" one too many
+  for (int i = 0; i < 2; ++i)
+    dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Paste(pane, room);
+  pane.SetSelText(room);
+  pane.FlushEdits();
+  EXPECT_EQ(pane.Text(), "ab\r\ncd");
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  for (const TShownDialog& shown : dialogs.Shown())
+    EXPECT_EQ(shown.Box.Text, "Текст не вставлен: в окне была бы строка длиной " +
+                                  std::to_string(kLongestLine + 1) +
+                                  ", а окно показывает строки не длиннее " +
+                                  std::to_string(kLongestLine) + " символов.");
+}
+
 // A text whose wrapped lines would be laid out taller than Qt can go breaks its lines only
 // when very long, opened in a narrow pane or in a wide one that is then narrowed.
 TEST(BigText, WrappedLinesThatWouldPassQtsHeightAreNotWrapped) {
