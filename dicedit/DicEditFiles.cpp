@@ -68,6 +68,8 @@ void TDicEditForm::OpenDic(const std::string& name) {
     LoadDicFile(shortName, bytes);
     OpenDicFileName = shortName;
   } catch (const std::bad_alloc&) {
+    // The message box is drawn with the file's memory given back.
+    std::string().swap(bytes);
     ShowError(CannotReadMessage(fileName, ENOMEM));
   }
 }

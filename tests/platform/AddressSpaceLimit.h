@@ -1,12 +1,18 @@
 // The test process may take only so many bytes more address space while this lives, as a
 // program started under `ulimit -v`: a big text then runs short of memory on its way in.
+// Meanwhile no window paints: Qt's raster engine fills big areas on worker threads, which
+// could not start under the limit, and the painting would wait for them for ever.
 #pragma once
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
 #include <cstdint>
 #include <fstream>
+#include <vector>
 
 #include "platform/MemoryUse.h"
 
@@ -18,12 +24,21 @@ class TAddressSpaceLimit {
     // As the programs take memory: a big block freed earlier leaves no room on the heap
     // that a new one could take without new address space.
     KeepLargeBlocksOffTheHeap();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (!window->updatesEnabled()) continue;
+      window->setUpdatesEnabled(false);
+      stilled_.emplace_back(window);
+    }
     ::getrlimit(RLIMIT_AS, &old_);
     rlimit limit = old_;
     limit.rlim_cur = static_cast<rlim_t>(AddressSpace() + extra);
     ::setrlimit(RLIMIT_AS, &limit);
   }
-  ~TAddressSpaceLimit() { ::setrlimit(RLIMIT_AS, &old_); }
+  ~TAddressSpaceLimit() {
+    ::setrlimit(RLIMIT_AS, &old_);
+    for (const QPointer<QWidget>& window : stilled_)
+      if (window) window->setUpdatesEnabled(true);
+  }
   TAddressSpaceLimit(const TAddressSpaceLimit&) = delete;
   TAddressSpaceLimit& operator=(const TAddressSpaceLimit&) = delete;
 
@@ -44,6 +59,7 @@ class TAddressSpaceLimit {
     return pages * ::sysconf(_SC_PAGESIZE);
   }
   rlimit old_{};
+  std::vector<QPointer<QWidget>> stilled_;
 };
 
 }  // namespace zuv
