@@ -134,12 +134,19 @@ TRichEdit::TFontExtent TRichEdit::ExtentOfAnyFont(int points) {
   constexpr int kMeasuredPoints = 72;
   constexpr int kSmallestScaled = 18;
   static const TFontExtent most = [] {
-    TFontExtent extent;
+    QList<QFont> fonts;
     for (const QString& family : QFontDatabase::families())
+      fonts.append(QFont(family));
+    fonts.append(QFont());  // Qt's default: a measure even were the machine to list no family
+    TFontExtent extent;
+    for (QFont font : fonts)
       for (const bool bold : {false, true})
-        for (const bool italic : {false, true})
-          extent.Widen(
-              ExtentOf(QFont(family, kMeasuredPoints, bold ? QFont::Bold : QFont::Normal, italic)));
+        for (const bool italic : {false, true}) {
+          font.setPointSize(kMeasuredPoints);
+          font.setBold(bold);
+          font.setItalic(italic);
+          extent.Widen(ExtentOf(font));
+        }
     return extent;
   }();
   const double scale = std::max(points, kSmallestScaled) / double{kMeasuredPoints};

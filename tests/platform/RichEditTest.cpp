@@ -300,8 +300,9 @@ TEST(RichEdit, ATextOfManyFontsIsMeasuredByTheMachinesFonts) {
     pane.SetRichText(c.Text);
     EXPECT_EQ(pane.LineCount(), 26);
   }
-  // Each of the machine's fonts once, in four styles, whatever fonts the texts have.
-  EXPECT_LE(TRichEdit::FontLayouts() - before, 4 * QFontDatabase::families().size());
+  // Each of the machine's fonts and Qt's default once, in four styles, whatever fonts the
+  // texts have.
+  EXPECT_LE(TRichEdit::FontLayouts() - before, 4 * (QFontDatabase::families().size() + 1));
 }
 
 TEST(RichEdit, WordWrapLeavesTheHardLines) {
