@@ -282,10 +282,13 @@ void TRichEdit::SetWordWrap(bool wrap) {
   SetLineMode(longLines);
 }
 
+// Asked at every picture: a text that never had a long line is not looked at. The points are
+// inside the lines' left end: Qt looks for a point left of every line through all of them.
 bool TRichEdit::LongLineInView() const {
-  if (tall_) return false;  // it has none
-  const QTextBlock last = cursorForPosition(QPoint(0, viewport()->height())).block();
-  for (QTextBlock b = cursorForPosition(QPoint(0, 0)).block(); b.isValid(); b = b.next()) {
+  if (tall_ || !longLineSeen_) return false;  // the pane's own layout has none
+  const int x = static_cast<int>(document()->documentMargin()) + 1;
+  const QTextBlock last = cursorForPosition(QPoint(x, viewport()->height() - 1)).block();
+  for (QTextBlock b = cursorForPosition(QPoint(x, 1)).block(); b.isValid(); b = b.next()) {
     if (b.length() > kLongLine) return true;
     if (b == last) break;
   }
@@ -294,7 +297,10 @@ bool TRichEdit::LongLineInView() const {
 
 void TRichEdit::KeepLongLineLayouts() {
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
-    if (b.length() > kLongLine) b.layout()->setCacheEnabled(true);
+    if (b.length() > kLongLine) {
+      b.layout()->setCacheEnabled(true);
+      longLineSeen_ = true;
+    }
 }
 
 // Qt lays a changed line out as the edit ends, and without word wrap a line too wide for it
@@ -328,7 +334,10 @@ void TRichEdit::PrepareLineMode(int from, int to, int inserted) {
 void TRichEdit::OnLinesChanged(int from, int added) {
   const QTextBlock last = document()->findBlock(from + added);
   for (QTextBlock b = document()->findBlock(from); b.isValid(); b = b.next()) {
-    if (b.length() > kLongLine) b.layout()->setCacheEnabled(true);
+    if (b.length() > kLongLine) {
+      b.layout()->setCacheEnabled(true);
+      longLineSeen_ = true;
+    }
     if (b == last) break;
   }
 }
@@ -467,6 +476,7 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, const TTextShape
   flushing_ = false;
   // The line mode is set on the empty document, before the text is laid out.
   tabs_ = shape.Tabs;
+  longLineSeen_ = false;  // until the text put in shows one
   SetLineMode(shape);
   QTextCursor& c = EditCursor();
   c.setPosition(0);

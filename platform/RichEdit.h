@@ -253,6 +253,7 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   // A long line is drawn whole for each picture of the caret: while one is in view the caret
   // does not blink.
   bool LongLineInView() const;
+  bool longLineSeen_ = false;  // since the text was replaced whole
   TSteadyCaret* steadyCaret_;
   // Before an edit replacing Qt positions [from, to) by inserted characters.
   void PrepareLineMode(int from, int to, int inserted);

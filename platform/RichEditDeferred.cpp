@@ -345,7 +345,9 @@ TRichEdit::TShownView TRichEdit::ShownView() {
   const QTextLayout* layout = textCursor().block().layout();
   view.CaretShown = !selectionPending_ && (tall_ || (layout && layout->lineCount() > 0)) &&
                     viewport()->rect().intersects(cursorRect());
-  view.TopLine = cursorForPosition(QPoint(0, 0)).blockNumber();
+  // Inside the top line's left end: Qt looks for a point left of every line through all.
+  view.TopLine = cursorForPosition(QPoint(static_cast<int>(document()->documentMargin()) + 1, 1))
+                     .blockNumber();
   return view;
 }
 
