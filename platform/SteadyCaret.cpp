@@ -1,7 +1,10 @@
 #include "platform/SteadyCaret.h"
 
-#include <QEvent>
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QStyleHints>
 #include <QTextEdit>
+#include <QTimerEvent>
 
 namespace zuv {
 
@@ -23,8 +26,20 @@ void TSteadyCaret::Restart() {
   edit_.setTextInteractionFlags(flags);
 }
 
+bool TSteadyCaret::IsBlinkTimer(int timerId) const {
+  const QAbstractEventDispatcher* dispatcher =
+      QAbstractEventDispatcher::instance(control_->thread());
+  if (!dispatcher) return false;
+  const int blink = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+  for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(control_))
+    if (timer.timerId == timerId)
+      return timer.interval == blink && timer.interval != QApplication::doubleClickInterval();
+  return false;
+}
+
 bool TSteadyCaret::eventFilter(QObject* watched, QEvent* e) {
-  return held_ && watched == control_ && e->type() == QEvent::Timer;
+  return held_ && watched == control_ && e->type() == QEvent::Timer &&
+         IsBlinkTimer(static_cast<QTimerEvent*>(e)->timerId());
 }
 
 }  // namespace zuv

@@ -300,5 +300,26 @@ TEST_F(ShownPane, TheCaretDoesNotBlinkOverALongLine) {
   EXPECT_GE(paintsWhileIdle(), 2u);
 }
 
+// While the caret is held over a long line, the text control's other timer still ends the
+// time in which a click after a double click selects the whole line: a click long after it,
+// where it was, only puts the caret there.
+TEST_F(ShownPane, AClickLongAfterADoubleClickOverALongLineOnlyPutsTheCaret) {
+  std::string line;
+  while (line.size() < 200000)
+    line += "слово еще ";
+  Open(line + "\r\n" + NumberedLines(200, "ель"));
+  QApplication::setActiveWindow(&pane);
+  pane.setFocus();
+  const TPaintRecorder painted(*pane.viewport(), [] { return std::string(); });
+  ASSERT_TRUE(WaitFor([&] { return !painted.Seen().empty(); }));  // the caret is held
+  const QPoint at(30, pane.cursorRect(QTextCursor(pane.document())).center().y());
+  QTest::mouseDClick(pane.viewport(), Qt::LeftButton, {}, at);
+  ASSERT_GT(pane.SelLength(), 0);  // the word
+  // Well past the time in which a click would be a third one.
+  QTest::qWait(5 * QApplication::doubleClickInterval());
+  QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(pane.SelLength(), 0);
+}
+
 }  // namespace
 }  // namespace zuv
