@@ -56,6 +56,15 @@ class ShownPane : public testing::Test {
     pane.FlushEdits();
     pane.document()->documentLayout()->documentSize();  // laid out, as once opened
   }
+  // A line of 200,000 characters at the top, 200 short ones below, the caret on the first.
+  void OpenLongLineFocused() {
+    std::string line;
+    while (line.size() < 200000)
+      line += "слово еще ";
+    Open(line + "\r\n" + NumberedLines(200, "ель"));
+    QApplication::setActiveWindow(&pane);
+    pane.setFocus();
+  }
   int Top() const { return pane.verticalScrollBar()->value(); }
   // The line of the offset is inside the view.
   bool InView(int offset) const {
@@ -280,12 +289,7 @@ TEST_F(ShownPane, ALineTooWideForQtMadeByEditingStillScrolls) {
 // it whole, twice a second: while one is in view the caret stays on without blinking and an
 // idle pane paints nothing; among short lines it blinks as before.
 TEST_F(ShownPane, TheCaretDoesNotBlinkOverALongLine) {
-  std::string line;
-  while (line.size() < 200000)
-    line += "слово еще ";
-  Open(line + "\r\n" + NumberedLines(200, "ель"));
-  QApplication::setActiveWindow(&pane);
-  pane.setFocus();
+  OpenLongLineFocused();
   const auto paintsWhileIdle = [&] {
     QTest::qWait(100);
     const TPaintRecorder paints(*pane.viewport(), [] { return std::string(); });
@@ -304,12 +308,7 @@ TEST_F(ShownPane, TheCaretDoesNotBlinkOverALongLine) {
 // time in which a click after a double click selects the whole line: a click long after it,
 // where it was, only puts the caret there.
 TEST_F(ShownPane, AClickLongAfterADoubleClickOverALongLineOnlyPutsTheCaret) {
-  std::string line;
-  while (line.size() < 200000)
-    line += "слово еще ";
-  Open(line + "\r\n" + NumberedLines(200, "ель"));
-  QApplication::setActiveWindow(&pane);
-  pane.setFocus();
+  OpenLongLineFocused();
   const TPaintRecorder painted(*pane.viewport(), [] { return std::string(); });
   ASSERT_TRUE(WaitFor([&] { return !painted.Seen().empty(); }));  // the caret is held
   const QPoint at(30, pane.cursorRect(QTextCursor(pane.document())).center().y());
