@@ -11,8 +11,10 @@ namespace zuv {
 
 namespace {
 
-// The face name once more, in a property of the pane's own (see ToQtFormat).
+// The face and size a format was given, in properties of the pane's own: it may be shown in
+// others (platform/ShownFonts.h).
 constexpr int kFontNameProperty = QTextFormat::UserProperty + 1;
+constexpr int kFontSizeProperty = QTextFormat::UserProperty + 2;
 
 }  // namespace
 
@@ -24,21 +26,23 @@ TColor FromQColor(const QColor& color) {
   return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
 
-QTextCharFormat ToQtFormat(const TCharFormat& format, unsigned mask) {
+QTextCharFormat ToQtFormat(const TCharFormat& format, unsigned mask, const TShownFonts& shown) {
   QTextCharFormat f;
   // The automatic colour is a brush without style: Qt then paints with the palette's colour.
   if (mask & fmColor)
     f.setForeground(format.Color == clNone ? QBrush() : QBrush(ToQColor(format.Color)));
   if (mask & fmBackColor)
     f.setBackground(format.BackColor == clNone ? QBrush() : QBrush(ToQColor(format.BackColor)));
-  if (mask & fmSize) f.setFontPointSize(format.Size);
+  if (mask & fmSize) {
+    f.setFontPointSize(shown.Size(format.Size));
+    f.setProperty(kFontSizeProperty, format.Size);
+  }
   if (mask & fmName) {
-    const QString name = ToQString(format.Name);
-    f.setFontFamilies(QStringList{name});
+    f.setFontFamilies(QStringList{ToQString(shown.Name(format.Name))});
     // Qt hashes a format's list of families by its type alone: formats that differ only in
     // their font all hash alike, and a text of thousands of fonts compared every new format
-    // with all those before it as it was put in. The name as a string spreads them.
-    f.setProperty(kFontNameProperty, name);
+    // with all those before it as it was put in. The name as a string spreads them as well.
+    f.setProperty(kFontNameProperty, ToQString(format.Name));
   }
   if (mask & fmBold) f.setFontWeight(format.Bold ? QFont::Bold : QFont::Normal);
   if (mask & fmItalic) f.setFontItalic(format.Italic);
@@ -77,7 +81,13 @@ TCharFormat FromQtFormat(const QTextCharFormat& format, const QFont& defaultFont
   }
   out.BackColor =
       format.background().style() == Qt::NoBrush ? clNone : FromQColor(format.background().color());
-  return WithFont(out, format.font().resolve(defaultFont));
+  out = WithFont(out, format.font().resolve(defaultFont));
+  if (format.hasProperty(kFontNameProperty))
+    out.Name = FromQString(format.stringProperty(kFontNameProperty));
+  // A size Qt takes as none (zero or less) reads as the size drawn, as Qt's own does.
+  if (format.hasProperty(kFontSizeProperty) && format.intProperty(kFontSizeProperty) > 0)
+    out.Size = format.intProperty(kFontSizeProperty);
+  return out;
 }
 
 TRichText RichTextOf(const QTextDocument& document, TColor defaultColor) {

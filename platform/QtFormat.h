@@ -8,6 +8,7 @@
 
 #include "core/EditorPane.h"
 #include "platform/RichText.h"
+#include "platform/ShownFonts.h"
 
 class QTextDocument;
 
@@ -17,9 +18,11 @@ QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);
 
 // A Qt format holding only the fields of the mask. clNone as back colour is no background.
-QTextCharFormat ToQtFormat(const TCharFormat& format, unsigned mask = fmAll);
-// The format as the pane reports it; fields the Qt format leaves open come from the
-// pane's defaults (its font, and its default colour).
+// Its face and size are shown as `shown` chooses, and kept as given for FromQtFormat.
+QTextCharFormat ToQtFormat(const TCharFormat& format, unsigned mask = fmAll,
+                           const TShownFonts& shown = TShownFonts());
+// The format as the pane reports it, in the face and size it was given; fields the Qt format
+// leaves open come from the pane's defaults (its font, and its default colour).
 TCharFormat FromQtFormat(const QTextCharFormat& format, const QFont& defaultFont,
                          TColor defaultColor);
 // Face name, size and style of a font, the rest from the given format.

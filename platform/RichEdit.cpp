@@ -143,6 +143,10 @@ TCharFormat TRichEdit::ToCharFormat(const QTextCharFormat& f) const {
   return FromQtFormat(f, document()->defaultFont(), defaultFormat_.Color);
 }
 
+QTextCharFormat TRichEdit::QtFormatOf(const TCharFormat& format, unsigned mask) const {
+  return ToQtFormat(format, mask, shownFonts_);
+}
+
 std::optional<QTextCharFormat> TRichEdit::QtFormatAt(int position) const {
   std::optional<QTextCharFormat> f = StoredFormatAt(position);
   if (f && pendingFormat_ && position >= pendingFormat_->From && position < pendingFormat_->To)
@@ -179,7 +183,7 @@ QTextCharFormat TRichEdit::InsertionFormat() const {
   } else {
     f = QtFormatAt(0);
   }
-  return f ? *f : ToQtFormat(defaultFormat_);
+  return f ? *f : QtFormatOf(defaultFormat_);
 }
 
 TCharFormat TRichEdit::CharFormatAt(int offset) const {
@@ -197,7 +201,7 @@ TCharFormat TRichEdit::SelFormat() const {
 // A pass colours a letter and then writes it: the colour waits, and goes in with the letter
 // as one edit of the document, or into the document before anything else touches it.
 void TRichEdit::SetSelFormat(const TCharFormat& format, unsigned mask) {
-  const QTextCharFormat change = ToQtFormat(format, mask);
+  const QTextCharFormat change = QtFormatOf(format, mask);
   if (mask & (fmSize | fmName | fmBold | fmItalic)) Widen(ExtentOf(change));
   if (!sel_.hasSelection()) {
     QTextCharFormat f = InsertionFormat();
@@ -238,7 +242,7 @@ void TRichEdit::SetDefaultFormat(const TCharFormat& format) {
   document()->setDefaultFont(font);
   // Text typed into an empty pane takes the format of its one block, as after SetText.
   if (document()->isEmpty()) {
-    const QTextCharFormat empty = ToQtFormat(defaultFormat_);
+    const QTextCharFormat empty = QtFormatOf(defaultFormat_);
     flushing_ = true;  // no change of the text
     QTextCursor(document()).setBlockCharFormat(empty);
     flushing_ = false;
@@ -263,6 +267,7 @@ void TRichEdit::SetFont(const QFont& font) {
   setFont(f);
   document()->setDefaultFont(f);
   defaultFormat_ = WithFont(defaultFormat_, f);
+  shownFonts_ = TShownFonts();  // a text of one font
   KeepView(view);
 }
 
@@ -434,8 +439,9 @@ void TRichEdit::SetText(std::string_view text) {
   const bool ownLayout = NeedsOwnLayout(shape, extent);
   EnsureMemoryFor(PaneMemoryBound(shape, ownLayout));
   extent_ = extent;
+  shownFonts_ = TShownFonts();
   ReplaceDocument(defaultFormat_, shape, ownLayout,
-                  [&] { EditCursor().insertText(qtText, ToQtFormat(defaultFormat_)); });
+                  [&] { EditCursor().insertText(qtText, QtFormatOf(defaultFormat_)); });
 }
 
 void TRichEdit::SetRichText(const TRichText& text) {
@@ -443,12 +449,14 @@ void TRichEdit::SetRichText(const TRichText& text) {
 }
 
 void TRichEdit::PutRichText(const TRichText& text, std::optional<bool> ownLayout) {
-  const TFontExtent extent = ExtentOf(text);
+  TShownFonts shown = TShownFonts::For(text);
+  const TFontExtent extent = ExtentOf(text, shown);
   const TTextShape shape = ShapeOf(text);
   const bool own = ownLayout.value_or(NeedsOwnLayout(shape, extent));
   // As SetText; a move between layouts keeps the text it has.
   if (!ownLayout) EnsureMemoryFor(PaneMemoryBound(shape, own));
   extent_ = extent;
+  shownFonts_ = std::move(shown);
   ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format, shape, own,
                   [&] { InsertRuns(text, std::nullopt); });
 }
@@ -480,9 +488,9 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, const TTextShape
   SetLineMode(shape);
   QTextCursor& c = EditCursor();
   c.setPosition(0);
-  c.setBlockCharFormat(ToQtFormat(firstFormat));
+  c.setBlockCharFormat(QtFormatOf(firstFormat));
   c.setPosition(1);
-  c.setBlockCharFormat(ToQtFormat(firstFormat));
+  c.setBlockCharFormat(QtFormatOf(firstFormat));
   relayoutAll_ = true;
   insert();
   c.setPosition(0);
@@ -500,7 +508,7 @@ void TRichEdit::InsertRuns(const TRichText& text, const std::optional<QTextCharF
   for (const TTextRun& run : text.Runs) {
     const QString inserted = ToQtText(run.Text);
     NoteInserted(inserted);
-    c.insertText(inserted, format ? *format : ToQtFormat(run.Format));
+    c.insertText(inserted, format ? *format : QtFormatOf(run.Format));
   }
 }
 

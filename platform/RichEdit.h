@@ -27,6 +27,7 @@
 #include "core/EditorPane.h"
 #include "platform/LayoutLimit.h"
 #include "platform/RichText.h"
+#include "platform/ShownFonts.h"
 
 class QTextBlock;
 class QTextDocument;
@@ -153,6 +154,8 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void ApplyPendingFormat();
   QTextCharFormat InsertionFormat() const;
   TCharFormat ToCharFormat(const QTextCharFormat& f) const;
+  // A Qt format of the mask's fields, in the fonts the text is shown in.
+  QTextCharFormat QtFormatOf(const TCharFormat& format, unsigned mask = fmAll) const;
 
   // Bookkeeping of the pane's own edits and selection moves.
   QTextCursor& EditCursor();
@@ -237,7 +240,8 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   // Tabs put into the text since it was replaced whole: at least those it holds.
   int64_t tabs_ = 0;
   TFontExtent ExtentOf(const QTextCharFormat& format) const;
-  TFontExtent ExtentOf(const TRichText& text) const;
+  // In the fonts it is shown in.
+  TFontExtent ExtentOf(const TRichText& text, const TShownFonts& shown) const;
   void Widen(const TFontExtent& extent);
   // Whether an edit replacing Qt positions [from, to) by a text of that shape leaves a text
   // the pane can show; if not, says so. An edit that takes the text past
@@ -311,6 +315,8 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   };
   std::optional<TPendingFormat> pendingFormat_;
   TCharFormat defaultFormat_;
+  // Chosen for each text put in whole, and for a paste of more fonts than it allows.
+  TShownFonts shownFonts_;
   QTextDocument* qtDocument_;  // laid out by Qt
   QTextDocument* tallDocument_ = nullptr;
   TTallTextLayout* tallLayout_ = nullptr;

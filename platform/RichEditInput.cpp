@@ -63,13 +63,17 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
   }
   if (text.Runs.empty()) return;
   const TTextShape shape = ShapeOf(text);
+  // A paste of more fonts than the text is shown in goes in as a text put in whole would.
+  TShownFonts shown = rich ? TShownFonts::For(text) : TShownFonts();
+  if (shown.ShowsAsIs()) shown = shownFonts_;
   // Pasted fonts count for how tall the text may be laid out.
   const TFontExtent extent = extent_;
-  if (rich) Widen(ExtentOf(text));
+  if (rich) Widen(ExtentOf(text, shown));
   if (!MayUserInsert(shape)) {
     extent_ = extent;
     return;
   }
+  shownFonts_ = std::move(shown);
   PrepareLineMode(sel_.selectionStart(), sel_.selectionEnd(), static_cast<int>(shape.Chars));
   tabs_ += shape.Tabs;
   const QTextCharFormat format =

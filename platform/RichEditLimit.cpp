@@ -101,8 +101,8 @@ TRichEdit::TFontExtent TRichEdit::ExtentOf(const QTextCharFormat& format) const 
 // loaded yet, and Qt then lays the text out in all of them again: a text of thousands of
 // fonts took tens of seconds to measure alone. Past a few hundred fonts the text is measured
 // by the fonts of the machine instead, which none of its fonts passes.
-TRichEdit::TFontExtent TRichEdit::ExtentOf(const TRichText& text) const {
-  TFontExtent extent = ExtentOf(ToQtFormat(defaultFormat_));
+TRichEdit::TFontExtent TRichEdit::ExtentOf(const TRichText& text, const TShownFonts& shown) const {
+  TFontExtent extent = ExtentOf(ToQtFormat(defaultFormat_, fmAll, shown));
   // A formatted text has few fonts in many runs.
   std::set<std::tuple<std::string, int, bool, bool>> fonts;
   int largest = defaultFormat_.Size;
@@ -121,7 +121,7 @@ TRichEdit::TFontExtent TRichEdit::ExtentOf(const TRichText& text) const {
     f.Size = size;
     f.Bold = bold;
     f.Italic = italic;
-    extent.Widen(ExtentOf(ToQtFormat(f)));
+    extent.Widen(ExtentOf(ToQtFormat(f, fmAll, shown)));
   }
   return extent;
 }
@@ -172,7 +172,7 @@ TLineRoom TRichEdit::RoomFor(std::string_view text) const {
 }
 
 TLineRoom TRichEdit::RoomFor(const TRichText& text) const {
-  return RoomOf(ShapeOf(text), ExtentOf(text));
+  return RoomOf(ShapeOf(text), ExtentOf(text, TShownFonts::For(text)));
 }
 
 // A text without long lines goes over to the pane's own layout when the font takes it past

@@ -41,7 +41,7 @@ mkdir -p "$seeds/dictionary"
 split -C 16384 -d -a 3 "$data/zuv.dat" "$seeds/dictionary/zuv-"
 dictionary=("$seeds"/dictionary/*)
 
-seed fuzz_RtfReader "$top"/tests/platform/data/*.rtf
+seed fuzz_RtfReader "$top"/tests/platform/data/*.rtf "$top/tests/fuzz/seeds/many-fonts.rtf"
 seed fuzz_PlainText "${texts[@]}"
 seed fuzz_IniText "$top/tests/fuzz/seeds/zuv.ini"
 seed fuzz_CompactSettings "${settings[@]}"

@@ -1,11 +1,15 @@
 // Any input: the reader ends without a crash, a hang or a sanitizer report, and what it read
-// survives our writer and reader unchanged.
+// survives our writer and reader unchanged. The pane shows it in at most its most fonts, each
+// size at most a tenth smaller.
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string_view>
+#include <tuple>
 
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
+#include "platform/ShownFonts.h"
 
 namespace {
 
@@ -26,6 +30,18 @@ bool SameCharacters(const zuv::TRichText& a, const zuv::TRichText& b) {
   return true;
 }
 
+bool ShownWithinTheMost(const zuv::TRichText& text) {
+  const zuv::TShownFonts shown = zuv::TShownFonts::For(text);
+  std::set<std::tuple<std::string, int, bool, bool>> fonts;
+  for (const auto& run : text.Runs) {
+    const zuv::TCharFormat& f = run.Format;
+    const int size = shown.Size(f.Size);
+    if (f.Size >= 1 && (size > f.Size || size * 1.1 + 1 <= f.Size)) return false;
+    fonts.emplace(shown.Name(f.Name), size, f.Bold, f.Italic);
+  }
+  return fonts.size() <= zuv::TShownFonts::kMostShownFonts;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -35,5 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string rtf = zuv::WriteRtf(*rich);
   const auto back = zuv::ReadRtf(rtf);
   if (!back || !SameCharacters(*rich, *back) || zuv::WriteRtf(*back) != rtf) std::abort();
+  if (!ShownWithinTheMost(*rich)) std::abort();
   return 0;
 }

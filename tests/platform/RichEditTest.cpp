@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <set>
 
 #include "platform/Cp1251.h"
 
@@ -303,6 +304,82 @@ TEST(RichEdit, ATextOfManyFontsIsMeasuredByTheMachinesFonts) {
   // Each of the machine's fonts and Qt's default once, in four styles, whatever fonts the
   // texts have.
   EXPECT_LE(TRichEdit::FontLayouts() - before, 4 * (QFontDatabase::families().size() + 1));
+}
+
+// Qt sweeps its whole font cache at each font it loads past a few hundred, and a document
+// keeps every font of its text loaded: one line of 13,100 fonts froze the window for half a
+// minute. Such a text is shown in fewer fonts, and each character keeps its own.
+TEST(RichEdit, ATextOfThousandsOfFontsIsShownInFewerAndKeepsItsOwn) {
+  TRichText text;  // one line of every size of a face, in four styles
+  QString html;
+  for (int size = 1; size <= 600; ++size)
+    for (const bool bold : {false, true})
+      for (const bool italic : {false, true}) {
+        TCharFormat f;
+        f.Name = "Liberation Sans";
+        f.Size = size;
+        f.Bold = bold;
+        f.Italic = italic;
+        text.Runs.push_back({"ж", f});
+        html += QStringLiteral("<span style='font-size:%1pt;font-weight:%2;font-style:%3'>ж</span>")
+                    .arg(size)
+                    .arg(bold ? 700 : 400)
+                    .arg(italic ? QStringLiteral("italic") : QStringLiteral("normal"));
+      }
+  TRichEdit pane;
+  const auto shownFonts = [&pane] {
+    std::set<QString> fonts;
+    for (QTextBlock b = pane.document()->begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        fonts.insert(it.fragment().charFormat().font().key());
+    return fonts.size();
+  };
+  pane.SetRichText(text);
+  EXPECT_LE(shownFonts(), TShownFonts::kMostShownFonts);
+  // A pass colours letters, and a size is set: the others stay as they were.
+  TCharFormat change;
+  change.Color = clRed;
+  change.Size = 599;
+  pane.SetSelStart(100);
+  pane.SetSelLength(10);
+  pane.SetSelFormat(change, fmColor);
+  pane.SetSelStart(2000);
+  pane.SetSelLength(1);
+  pane.SetSelFormat(change, fmSize);
+  TRichText expected = text;
+  for (int i = 100; i < 110; ++i)
+    expected.Runs[i].Format.Color = clRed;
+  expected.Runs[2000].Format.Size = 599;
+  const TRichText back = pane.RichText();
+  ASSERT_EQ(back.Runs.size(), expected.Runs.size());
+  for (size_t i = 0; i < back.Runs.size(); ++i)
+    EXPECT_EQ(back.Runs[i].Format, expected.Runs[i].Format) << i;
+  EXPECT_EQ(pane.CharFormatAt(2399).Size, 600);
+  // The font command gives the whole text one font, shown as it is.
+  pane.SetFont(QFont(QStringLiteral("DejaVu Serif"), 14));
+  pane.SelectAll();
+  pane.SetSelFormat(pane.DefaultFormat(), fmSize | fmName | fmStyle);
+  pane.FlushEdits();
+  EXPECT_EQ(shownFonts(), 1u);
+  const QFont shown = pane.document()->begin().begin().fragment().charFormat().font();
+  EXPECT_EQ(shown.family(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(shown.pointSize(), 14);
+
+  // A paste of as many, into a text shown as it is.
+  pane.SetText("[]");
+  pane.SetSelStart(1);
+  auto* pasted = new QMimeData;  // the clipboard owns it
+  pasted->setHtml(html);
+  QApplication::clipboard()->setMimeData(pasted);
+  pane.PasteFromClipboard();
+  EXPECT_EQ(pane.TextLength(), 2402);
+  EXPECT_LE(shownFonts(), TShownFonts::kMostShownFonts + 1);
+  for (int i : {1, 1000, 2400}) {
+    const TCharFormat f = pane.CharFormatAt(i);
+    EXPECT_EQ(f.Size, expected.Runs[i - 1].Format.Size) << i;
+    EXPECT_EQ(f.Bold, expected.Runs[i - 1].Format.Bold) << i;
+    EXPECT_EQ(f.Italic, expected.Runs[i - 1].Format.Italic) << i;
+  }
 }
 
 TEST(RichEdit, WordWrapLeavesTheHardLines) {
