@@ -3,15 +3,22 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include "core/LineBreaks.h"
 #include "platform/Cp1251.h"
 #include "platform/QtFormat.h"
 #include "platform/RichEdit.h"
+#include "platform/RtfReader.h"
+#include "platform/RtfWriter.h"
 
 namespace zuv {
 
 namespace {
+
+// Text the pane copied in its own fonts, as RTF: where it shows other fonts, the HTML Qt
+// writes carries those.
+const QString kPaneTextFormat = QStringLiteral("application/x-zuv-rtf");
 
 // A character of a key press that reaches OnKeyPress: printable, Backspace, Enter, Tab, Escape.
 bool IsTypedCharacter(const QString& text) {
@@ -46,13 +53,36 @@ bool TRichEdit::MayUserInsert(const TTextShape& inserted) {
          RoomForInsert(c.selectionStart(), c.selectionEnd(), inserted);
 }
 
+QMimeData* TRichEdit::createMimeDataFromSelection() const {
+  QMimeData* qtData = QTextEdit::createMimeDataFromSelection();
+  if (shownFonts_.ShowsAsIs()) return qtData;
+  // Qt's own lists only the formats it makes: ours would reach no other program.
+  auto* data = new QMimeData;
+  for (const QString& format : qtData->formats())
+    data->setData(format, qtData->data(format));
+  delete qtData;
+  QTextDocument copied;
+  copied.setDefaultFont(document()->defaultFont());
+  QTextCursor(&copied).insertFragment(textCursor().selection());
+  const std::string rtf = WriteRtf(RichTextOf(copied, defaultFormat_.Color));
+  data->setData(kPaneTextFormat, QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size())));
+  return data;
+}
+
 // Pasted and dropped text enters as our own runs: the document keeps only formatted text in
 // blocks, a line separator becomes a line break, and the length limit holds.
 void TRichEdit::insertFromMimeData(const QMimeData* source) {
   FlushEdits();
   TRichText text;
   bool rich = false;
-  if (source->hasHtml() && acceptRichText()) {
+  std::optional<TRichText> own;
+  const QByteArray rtf = acceptRichText() ? source->data(kPaneTextFormat) : QByteArray();
+  if (!rtf.isEmpty())
+    own = ReadRtf(std::string_view(rtf.constData(), static_cast<size_t>(rtf.size())));
+  if (own) {
+    text = std::move(*own);
+    rich = true;
+  } else if (source->hasHtml() && acceptRichText()) {
     QTextDocument pasted;
     pasted.setDefaultFont(document()->defaultFont());
     pasted.setHtml(source->html());
@@ -63,14 +93,17 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
   }
   if (text.Runs.empty()) return;
   const TTextShape shape = ShapeOf(text);
-  // A paste of more fonts than the text is shown in goes in as a text put in whole would.
-  TShownFonts shown = rich ? TShownFonts::For(text) : TShownFonts();
-  if (shown.ShowsAsIs()) shown = shownFonts_;
+  TShownFonts shown = shownFonts_;
+  const bool shownAsBefore = !rich || shown.Take(text);
   // Pasted fonts count for how tall the text may be laid out.
   const TFontExtent extent = extent_;
   if (rich) Widen(ExtentOf(text, shown));
   if (!MayUserInsert(shape)) {
     extent_ = extent;
+    return;
+  }
+  if (!shownAsBefore) {
+    PutWithPaste(text);
     return;
   }
   shownFonts_ = std::move(shown);
@@ -90,6 +123,19 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
     modified_ = true;
     Edited();
   }
+  FlushEdits();
+}
+
+// A paste that takes the text past the fonts it may be shown in puts the whole text in again,
+// shown in fewer: the pasted text goes in as part of it, and is never shown in all its own.
+void TRichEdit::PutWithPaste(const TRichText& pasted) {
+  const int from = FromQt(sel_.selectionStart());
+  const int to = FromQt(sel_.selectionEnd());
+  size_t length = 0;
+  for (const TTextRun& run : pasted.Runs)
+    length += run.Text.size();
+  PutRichText(Spliced(RichText(), from, to, pasted), tall_);
+  SetSelStart(from + static_cast<int>(length));
   FlushEdits();
 }
 

@@ -19,4 +19,7 @@ struct TRichText {
   std::vector<TTextRun> Runs;
 };
 
+// The text with its characters [from, to) replaced by those of inserted.
+TRichText Spliced(const TRichText& text, size_t from, size_t to, const TRichText& inserted);
+
 }  // namespace zuv

@@ -63,7 +63,16 @@ TShownFonts TShownFonts::For(const TRichText& text) {
     if (face->Styles.emplace(f.Size, f.Bold, f.Italic).second) ++fonts;
     face->Chars += run.Text.size();
   }
-  if (fonts <= kMostShownFonts) return {};
+  const auto noteShown = [&faces](TShownFonts& shown) {
+    for (const auto& [name, face] : faces)
+      for (const auto& [size, bold, italic] : face.Styles)
+        shown.shown_.emplace(shown.Name(name), shown.Size(size), bold, italic);
+  };
+  if (fonts <= kMostShownFonts) {
+    TShownFonts asIs;
+    noteShown(asIs);
+    return asIs;
+  }
 
   std::vector<const std::pair<const std::string, TFace>*> ranked;
   for (const auto& entry : faces)
@@ -94,6 +103,7 @@ TShownFonts TShownFonts::For(const TRichText& text) {
     }
     break;
   }
+  noteShown(shown);
   return shown;
 }
 
@@ -104,6 +114,15 @@ const std::string& TShownFonts::Name(const std::string& name) const {
 
 int TShownFonts::Size(int points) const {
   return stepSizes_ ? StepOf(points) : points;
+}
+
+bool TShownFonts::Take(const TRichText& added) {
+  for (const TTextRun& run : added.Runs) {
+    const TCharFormat& f = run.Format;
+    shown_.emplace(Name(f.Name), Size(f.Size), f.Bold, f.Italic);
+    if (shown_.size() > kMostShownFonts) return false;
+  }
+  return true;
 }
 
 }  // namespace zuv

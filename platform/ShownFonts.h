@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "platform/RichText.h"
 
@@ -28,8 +29,13 @@ class TShownFonts {
   bool ShowsAsIs() const { return !reduced_; }
   const std::string& Name(const std::string& name) const;
   int Size(int points) const;
+  // Counts the fonts a text added to the one chosen for is shown in: false once, with them,
+  // there are more than kMostShownFonts, and the whole text is to be chosen for again.
+  bool Take(const TRichText& added);
 
  private:
+  // Name, size, bold and italic as shown.
+  std::set<std::tuple<std::string, int, bool, bool>> shown_;
   bool reduced_ = false;
   bool stepSizes_ = false;
   std::string mainName_;

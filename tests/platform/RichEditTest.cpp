@@ -306,13 +306,10 @@ TEST(RichEdit, ATextOfManyFontsIsMeasuredByTheMachinesFonts) {
   EXPECT_LE(TRichEdit::FontLayouts() - before, 4 * (QFontDatabase::families().size() + 1));
 }
 
-// Qt sweeps its whole font cache at each font it loads past a few hundred, and a document
-// keeps every font of its text loaded: one line of 13,100 fonts froze the window for half a
-// minute. Such a text is shown in fewer fonts, and each character keeps its own.
-TEST(RichEdit, ATextOfThousandsOfFontsIsShownInFewerAndKeepsItsOwn) {
-  TRichText text;  // one line of every size of a face, in four styles
-  QString html;
-  for (int size = 1; size <= 600; ++size)
+// One line of every size of a face from the first, in four styles, as runs of one letter.
+TRichText EverySize(int first, int last) {
+  TRichText text;
+  for (int size = first; size <= last; ++size)
     for (const bool bold : {false, true})
       for (const bool italic : {false, true}) {
         TCharFormat f;
@@ -321,21 +318,43 @@ TEST(RichEdit, ATextOfThousandsOfFontsIsShownInFewerAndKeepsItsOwn) {
         f.Bold = bold;
         f.Italic = italic;
         text.Runs.push_back({"ж", f});
-        html += QStringLiteral("<span style='font-size:%1pt;font-weight:%2;font-style:%3'>ж</span>")
-                    .arg(size)
-                    .arg(bold ? 700 : 400)
-                    .arg(italic ? QStringLiteral("italic") : QStringLiteral("normal"));
       }
+  return text;
+}
+
+// The same as HTML, as another program puts it on the clipboard.
+QString AsHtml(const TRichText& text) {
+  QString html;
+  for (const TTextRun& run : text.Runs)
+    html += QStringLiteral("<span style='font-size:%1pt;font-weight:%2;font-style:%3'>ж</span>")
+                .arg(run.Format.Size)
+                .arg(run.Format.Bold ? 700 : 400)
+                .arg(run.Format.Italic ? QStringLiteral("italic") : QStringLiteral("normal"));
+  return html;
+}
+
+size_t ShownFontsOf(const TRichEdit& pane) {
+  std::set<QString> fonts;
+  for (QTextBlock b = pane.document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      fonts.insert(it.fragment().charFormat().font().key());
+  return fonts.size();
+}
+
+void Paste(TRichEdit& pane, QMimeData* data) {
+  QApplication::clipboard()->setMimeData(data);  // which owns it
+  pane.PasteFromClipboard();
+}
+
+// Qt sweeps its whole font cache at each font it loads past a few hundred, and a document
+// keeps every font of its text loaded: one line of 13,100 fonts froze the window for half a
+// minute. Such a text is shown in fewer fonts, and each character keeps its own.
+TEST(RichEdit, ATextOfThousandsOfFontsIsShownInFewerAndKeepsItsOwn) {
+  TRichText text = EverySize(1, 600);
+  text.Runs[2000].Format.Name = "DejaVu Serif";  // a face used least: shown in the main one
   TRichEdit pane;
-  const auto shownFonts = [&pane] {
-    std::set<QString> fonts;
-    for (QTextBlock b = pane.document()->begin(); b.isValid(); b = b.next())
-      for (auto it = b.begin(); !it.atEnd(); ++it)
-        fonts.insert(it.fragment().charFormat().font().key());
-    return fonts.size();
-  };
   pane.SetRichText(text);
-  EXPECT_LE(shownFonts(), TShownFonts::kMostShownFonts);
+  EXPECT_LE(ShownFontsOf(pane), TShownFonts::kMostShownFonts);
   // A pass colours letters, and a size is set: the others stay as they were.
   TCharFormat change;
   change.Color = clRed;
@@ -343,43 +362,67 @@ TEST(RichEdit, ATextOfThousandsOfFontsIsShownInFewerAndKeepsItsOwn) {
   pane.SetSelStart(100);
   pane.SetSelLength(10);
   pane.SetSelFormat(change, fmColor);
-  pane.SetSelStart(2000);
+  pane.SetSelStart(1000);
   pane.SetSelLength(1);
   pane.SetSelFormat(change, fmSize);
   TRichText expected = text;
   for (int i = 100; i < 110; ++i)
     expected.Runs[i].Format.Color = clRed;
-  expected.Runs[2000].Format.Size = 599;
+  expected.Runs[1000].Format.Size = 599;
   const TRichText back = pane.RichText();
   ASSERT_EQ(back.Runs.size(), expected.Runs.size());
   for (size_t i = 0; i < back.Runs.size(); ++i)
     EXPECT_EQ(back.Runs[i].Format, expected.Runs[i].Format) << i;
   EXPECT_EQ(pane.CharFormatAt(2399).Size, 600);
+
+  // Copied inside the text and pasted at its end, a letter keeps its own font.
+  pane.SetSelStart(2000);
+  pane.SetSelLength(1);
+  pane.CopyToClipboard();
+  pane.SetSelStart(2400);
+  pane.PasteFromClipboard();
+  EXPECT_EQ(pane.CharFormatAt(2400), text.Runs[2000].Format);
+
   // The font command gives the whole text one font, shown as it is.
   pane.SetFont(QFont(QStringLiteral("DejaVu Serif"), 14));
   pane.SelectAll();
   pane.SetSelFormat(pane.DefaultFormat(), fmSize | fmName | fmStyle);
   pane.FlushEdits();
-  EXPECT_EQ(shownFonts(), 1u);
+  EXPECT_EQ(ShownFontsOf(pane), 1u);
   const QFont shown = pane.document()->begin().begin().fragment().charFormat().font();
   EXPECT_EQ(shown.family(), QStringLiteral("DejaVu Serif"));
   EXPECT_EQ(shown.pointSize(), 14);
+}
 
-  // A paste of as many, into a text shown as it is.
-  pane.SetText("[]");
-  pane.SetSelStart(1);
-  auto* pasted = new QMimeData;  // the clipboard owns it
-  pasted->setHtml(html);
-  QApplication::clipboard()->setMimeData(pasted);
-  pane.PasteFromClipboard();
-  EXPECT_EQ(pane.TextLength(), 2402);
-  EXPECT_LE(shownFonts(), TShownFonts::kMostShownFonts + 1);
-  for (int i : {1, 1000, 2400}) {
-    const TCharFormat f = pane.CharFormatAt(i);
-    EXPECT_EQ(f.Size, expected.Runs[i - 1].Format.Size) << i;
-    EXPECT_EQ(f.Bold, expected.Runs[i - 1].Format.Bold) << i;
-    EXPECT_EQ(f.Italic, expected.Runs[i - 1].Format.Italic) << i;
+// Pastes of other fonts into a text shown as it is: once the text would pass the most fonts,
+// the whole of it is shown in fewer.
+TEST(RichEdit, PastesKeepTheWholeTextWithinTheFontsItIsShownIn) {
+  const TRichText opened = EverySize(1, 250);  // 1,000 fonts, shown as they are
+  TRichEdit pane;
+  pane.SetRichText(opened);
+  ASSERT_EQ(ShownFontsOf(pane), 1000u);
+  int length = 1000;
+  for (const int first : {251, 501}) {
+    SCOPED_TRACE(first);
+    const TRichText pasted = EverySize(first, first + 249);
+    pane.SetSelStart(500);
+    auto* html = new QMimeData;
+    html->setHtml(AsHtml(pasted));
+    Paste(pane, html);
+    length += 1000;
+    EXPECT_EQ(pane.TextLength(), length);
+    EXPECT_EQ(pane.SelStart(), 1500);
+    EXPECT_LE(ShownFontsOf(pane), TShownFonts::kMostShownFonts);
+    for (int i : {0, 499})
+      EXPECT_EQ(pane.CharFormatAt(i).Size, opened.Runs[i].Format.Size);
+    for (int i : {500, 1499}) {
+      const TCharFormat f = pane.CharFormatAt(i);
+      EXPECT_EQ(f.Size, pasted.Runs[i - 500].Format.Size) << i;
+      EXPECT_EQ(f.Bold, pasted.Runs[i - 500].Format.Bold) << i;
+      EXPECT_EQ(f.Italic, pasted.Runs[i - 500].Format.Italic) << i;
+    }
   }
+  EXPECT_EQ(pane.CharFormatAt(length - 1).Size, 250);
 }
 
 TEST(RichEdit, WordWrapLeavesTheHardLines) {
