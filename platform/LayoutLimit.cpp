@@ -40,7 +40,10 @@ class TShapeCounter {
       if (c == '\r' || c == '\n') {
         ++shape_.Lines;
         line_ = 0;
+        word_ = 0;
       } else {
+        word_ = c == ' ' || c == '\t' ? 0 : word_ + 1;
+        shape_.LongestWord = std::max(shape_.LongestWord, word_);
         shape_.Tabs += c == '\t';
         if (++line_ > kLongLine) {
           shape_.LongLines = true;
@@ -56,6 +59,7 @@ class TShapeCounter {
  private:
   TTextShape shape_;
   int64_t line_ = 0;  // characters of the line so far
+  int64_t word_ = 0;  // and of its last word
   bool afterCr_ = false;
 };
 

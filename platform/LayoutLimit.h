@@ -34,13 +34,18 @@ constexpr int kWidestLine = 1 << 21;
 // minute to show, one of 100 million shows nothing, and one near a gigabyte brings the program
 // down. Up to this length a line opens, scrolls and takes a paste in about a second.
 constexpr int64_t kLongestLine = 10000000;
+// With word wrap Qt looks for every break of a line by going to the end of the word it is in:
+// a word of 100,000 letters wraps in a second, one of a million not in minutes. A text with a
+// longer word is shown unwrapped, its lines broken at kWidestLine.
+constexpr int64_t kLongestWrappedWord = kLongLine;
 
 // The most lines of that height that fit in that height of layout.
 int64_t MostLinesOfHeight(int lineHeight, int64_t tallest = kTallestLayout);
 
 // What the layout of a text depends on: its lines (a text without a break has one), its
 // characters (a line break counts one), whether a line is long, its tabs (among the
-// characters), the characters of its longest line (0: not counted) and of its long lines.
+// characters), the characters of its longest line (0: not counted) and of its long lines,
+// and those of its longest word (characters between blanks, tabs and line breaks).
 struct TTextShape {
   int64_t Lines = 1;
   int64_t Chars = 0;
@@ -48,6 +53,7 @@ struct TTextShape {
   int64_t Tabs = 0;
   int64_t LongestLine = 0;
   int64_t LongLineChars = 0;
+  int64_t LongestWord = 0;
 };
 
 // At most how many lines a text of that shape is laid out into when its lines break at

@@ -391,9 +391,11 @@ std::string TRichEdit::SelText() const {
 
 void TRichEdit::SetSelText(std::string_view text) {
   // Letters put in by a pass: no new line, nothing to measure.
-  if ((text.size() > static_cast<size_t>(kLongLine) || CountLineBreaks(text) > 0) &&
-      !RoomForInsert(sel_.selectionStart(), sel_.selectionEnd(), ShapeOf(text)))
-    return;
+  if (text.size() > static_cast<size_t>(kLongLine) || CountLineBreaks(text) > 0) {
+    const TTextShape inserted = ShapeOf(text);
+    if (!RoomForInsert(sel_.selectionStart(), sel_.selectionEnd(), inserted)) return;
+    longestWord_ = std::max(longestWord_, inserted.LongestWord);
+  }
   PrepareLineMode(sel_.selectionStart(), sel_.selectionEnd(), static_cast<int>(text.size()));
   tabs_ += std::count(text.begin(), text.end(), '\t');
   const TSelectionMove move(*this);
@@ -485,6 +487,7 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, const TTextShape
   // The line mode is set on the empty document, before the text is laid out.
   tabs_ = shape.Tabs;
   longLineSeen_ = false;  // until the text put in shows one
+  longestWord_ = shape.LongestWord;
   SetLineMode(shape);
   QTextCursor& c = EditCursor();
   c.setPosition(0);

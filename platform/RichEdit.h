@@ -215,7 +215,8 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   // height.
   void SetLineMode(const TTextShape& shape);
   void SetLineMode(bool longLines);  // for the text the pane holds
-  // Word wrap of a text of that shape stays below Qt's height.
+  // Word wrap of a text of that shape stays below Qt's height, and has no word too long for
+  // it.
   bool WrapFits(const TTextShape& shape) const;
   // How tall a line of the fonts the text may hold is laid out, and their widest character
   // and tab. Qt lays a line out as tall as the highest ascent, the deepest descent and the
@@ -241,6 +242,8 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   TTextShape ShapeOfDocument() const;
   // Tabs put into the text since it was replaced whole: at least those it holds.
   int64_t tabs_ = 0;
+  // The longest word put into the text since it was replaced whole: at least its longest.
+  int64_t longestWord_ = 0;
   TFontExtent ExtentOf(const QTextCharFormat& format) const;
   // In the fonts it is shown in.
   TFontExtent ExtentOf(const TRichText& text, const TShownFonts& shown) const;

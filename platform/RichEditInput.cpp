@@ -107,6 +107,7 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
     return;
   }
   shownFonts_ = std::move(shown);
+  longestWord_ = std::max(longestWord_, shape.LongestWord);
   PrepareLineMode(sel_.selectionStart(), sel_.selectionEnd(), static_cast<int>(shape.Chars));
   tabs_ += shape.Tabs;
   const QTextCharFormat format =

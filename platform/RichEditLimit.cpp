@@ -187,7 +187,8 @@ TLineRoom TRichEdit::RoomIn(const QFont& font) const {
 
 TTextShape TRichEdit::ShapeOfDocument() const {
   // Qt's layout holds only what fits it; the pane's own, no long line.
-  return {document()->blockCount(), document()->characterCount(), !tall_, tabs_};
+  return {
+      document()->blockCount(), document()->characterCount(), !tall_, tabs_, 0, 0, longestWord_};
 }
 
 bool TRichEdit::RoomForInsert(int from, int to, const TTextShape& inserted) {
@@ -311,6 +312,7 @@ void TRichEdit::Widen(const TFontExtent& extent) {
 }
 
 bool TRichEdit::WrapFits(const TTextShape& shape) const {
+  if (shape.LongestWord > kLongestWrappedWord) return false;
   // A vertical scroll bar still to come narrows the lines.
   const int bar = verticalScrollBar()->isVisible()
                       ? 0

@@ -402,6 +402,44 @@ TEST(BigText, WrappedLinesThatWouldPassQtsHeightAreNotWrapped) {
   EXPECT_TRUE(dialogs.Shown().empty());
 }
 
+// With word wrap Qt finds each break of a line by going to the end of its word: a word past
+// 100,000 letters, opened, pasted or put in by the program, shows the text unwrapped, however
+// the pane is resized or word wrap set again, rather than take minutes to wrap.
+TEST(BigText, AWordTooLongToWrapIsShownUnwrapped) {
+  const std::string word(kLongestWrappedWord + 1, 'ж');
+  std::string words;
+  while (words.size() <= word.size())
+    words += "жжжжжж ";
+  const struct {
+    const char* Way;
+    std::function<void(TRichEdit&)> Put;
+    bool Wrapped;
+  } ways[] = {
+      {"a long line of words", [&](TRichEdit& p) { p.SetText(words); }, true},
+      {"opened", [&](TRichEdit& p) { p.SetText("аб\r\n" + word); }, false},
+      {"pasted", [&](TRichEdit& p) { Paste(p, word); }, false},
+      {"by the program", [&](TRichEdit& p) { p.SetSelText(word); }, false},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.Way);
+    TRichEdit pane;
+    pane.SetWordWrap(true);
+    pane.resize(400, 300);
+    pane.show();
+    pane.SetText("аб");
+    const TWatchdog guard(kHangLimit, std::string("wrapping a text ") + way.Way);
+    way.Put(pane);
+    pane.FlushEdits();
+    EXPECT_EQ(pane.lineWrapMode() == QTextEdit::WidgetWidth, way.Wrapped);
+    pane.resize(300, 300);
+    pane.SetWordWrap(false);
+    pane.SetWordWrap(true);
+    QApplication::processEvents();
+    EXPECT_EQ(pane.lineWrapMode() == QTextEdit::WidgetWidth, way.Wrapped);
+    EXPECT_TRUE(pane.WordWrap());
+  }
+}
+
 // Left to itself, Qt lays a text out in the background, in steps that grow to 200,000
 // characters; one that took a line across 2^23 pixels never ended. Every text, in Qt's
 // layout up to its height and in the pane's own past it, is laid out to its end while only
