@@ -37,7 +37,12 @@ class TShapeCounter {
         continue;
       }
       afterCr_ = c == '\r';
-      if (c == '\r' || c == '\n') {
+      const bool breaks = c == '\r' || c == '\n';
+      if ((breaks || c == ' ' || c == '\t') && !wordEnded_) {
+        shape_.FirstWord = word_;
+        wordEnded_ = true;
+      }
+      if (breaks) {
         ++shape_.Lines;
         line_ = 0;
         word_ = 0;
@@ -54,12 +59,18 @@ class TShapeCounter {
       ++shape_.Chars;
     }
   }
-  const TTextShape& Shape() const { return shape_; }
+  TTextShape Shape() const {
+    TTextShape shape = shape_;
+    shape.LastWord = word_;
+    if (!wordEnded_) shape.FirstWord = word_;
+    return shape;
+  }
 
  private:
   TTextShape shape_;
-  int64_t line_ = 0;  // characters of the line so far
-  int64_t word_ = 0;  // and of its last word
+  int64_t line_ = 0;        // characters of the line so far
+  int64_t word_ = 0;        // and of its last word
+  bool wordEnded_ = false;  // the first word has
   bool afterCr_ = false;
 };
 

@@ -45,7 +45,8 @@ int64_t MostLinesOfHeight(int lineHeight, int64_t tallest = kTallestLayout);
 // What the layout of a text depends on: its lines (a text without a break has one), its
 // characters (a line break counts one), whether a line is long, its tabs (among the
 // characters), the characters of its longest line (0: not counted) and of its long lines,
-// and those of its longest word (characters between blanks, tabs and line breaks).
+// and those of its longest word (characters between blanks, tabs and line breaks), its first
+// and its last (all of them for a text of one word).
 struct TTextShape {
   int64_t Lines = 1;
   int64_t Chars = 0;
@@ -54,6 +55,8 @@ struct TTextShape {
   int64_t LongestLine = 0;
   int64_t LongLineChars = 0;
   int64_t LongestWord = 0;
+  int64_t FirstWord = 0;
+  int64_t LastWord = 0;
 };
 
 // At most how many lines a text of that shape is laid out into when its lines break at

@@ -394,7 +394,8 @@ void TRichEdit::SetSelText(std::string_view text) {
   if (text.size() > static_cast<size_t>(kLongLine) || CountLineBreaks(text) > 0) {
     const TTextShape inserted = ShapeOf(text);
     if (!RoomForInsert(sel_.selectionStart(), sel_.selectionEnd(), inserted)) return;
-    longestWord_ = std::max(longestWord_, inserted.LongestWord);
+    longestWord_ =
+        std::max(longestWord_, JoinedWord(sel_.selectionStart(), sel_.selectionEnd(), inserted));
   }
   PrepareLineMode(sel_.selectionStart(), sel_.selectionEnd(), static_cast<int>(text.size()));
   tabs_ += std::count(text.begin(), text.end(), '\t');

@@ -242,8 +242,13 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   TTextShape ShapeOfDocument() const;
   // Tabs put into the text since it was replaced whole: at least those it holds.
   int64_t tabs_ = 0;
-  // The longest word put into the text since it was replaced whole: at least its longest.
+  // The longest word put into the text since it was replaced whole, with the letters it
+  // joined: at least its longest but for words joined by typing or deleting.
   int64_t longestWord_ = 0;
+  // The word an insertion of that shape at Qt positions [from, to) makes with the letters
+  // either side: a paste at the end of a word adds to it. Counted up to where word wrap is
+  // refused.
+  int64_t JoinedWord(int from, int to, const TTextShape& inserted) const;
   TFontExtent ExtentOf(const QTextCharFormat& format) const;
   // In the fonts it is shown in.
   TFontExtent ExtentOf(const TRichText& text, const TShownFonts& shown) const;

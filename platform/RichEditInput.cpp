@@ -4,13 +4,17 @@
 #include <QMimeData>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <cerrno>
+#include <new>
 
+#include "core/FileMessages.h"
 #include "core/LineBreaks.h"
 #include "platform/Cp1251.h"
 #include "platform/QtFormat.h"
 #include "platform/RichEdit.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
+#include "platform/WindowRoutines.h"
 
 namespace zuv {
 
@@ -79,7 +83,7 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
   const QByteArray rtf = acceptRichText() ? source->data(kPaneTextFormat) : QByteArray();
   if (!rtf.isEmpty())
     own = ReadRtf(std::string_view(rtf.constData(), static_cast<size_t>(rtf.size())));
-  if (own) {
+  if (own && !own->Runs.empty()) {  // else what else the clipboard holds
     text = std::move(*own);
     rich = true;
   } else if (source->hasHtml() && acceptRichText()) {
@@ -107,7 +111,8 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
     return;
   }
   shownFonts_ = std::move(shown);
-  longestWord_ = std::max(longestWord_, shape.LongestWord);
+  longestWord_ =
+      std::max(longestWord_, JoinedWord(sel_.selectionStart(), sel_.selectionEnd(), shape));
   PrepareLineMode(sel_.selectionStart(), sel_.selectionEnd(), static_cast<int>(shape.Chars));
   tabs_ += shape.Tabs;
   const QTextCharFormat format =
@@ -135,8 +140,15 @@ void TRichEdit::PutWithPaste(const TRichText& pasted) {
   size_t length = 0;
   for (const TTextRun& run : pasted.Runs)
     length += run.Text.size();
-  PutRichText(Spliced(RichText(), from, to, pasted), tall_);
+  try {
+    // Measured, laid out and made sure of memory for as a text opened.
+    PutRichText(Spliced(RichText(), from, to, pasted), std::nullopt);
+  } catch (const std::bad_alloc&) {
+    ShowError("Текст не вставлен: " + FileProblemText(ENOMEM));
+    return;
+  }
   SetSelStart(from + static_cast<int>(length));
+  ScrollCaretWhenLaidOut();  // as a paste shows its end
   FlushEdits();
 }
 

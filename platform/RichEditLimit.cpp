@@ -311,6 +311,22 @@ void TRichEdit::Widen(const TFontExtent& extent) {
   if (tall_) tallLayout_->SetLineHeight(extent_.LineHeight());
 }
 
+int64_t TRichEdit::JoinedWord(int from, int to, const TTextShape& inserted) const {
+  const QTextDocument& doc = *document();
+  const auto letters = [&doc](int p, int step) {
+    int64_t n = 0;
+    for (; n <= kLongestWrappedWord; ++n, p += step) {
+      const QChar c = doc.characterAt(p);  // none outside the text
+      if (c.isNull() || c == u' ' || c == u'\t' || c == QChar::ParagraphSeparator) break;
+    }
+    return n;
+  };
+  const int64_t before = letters(from - 1, -1);
+  const int64_t after = letters(to, 1);
+  if (inserted.FirstWord == inserted.Chars) return before + inserted.Chars + after;
+  return std::max({inserted.LongestWord, before + inserted.FirstWord, inserted.LastWord + after});
+}
+
 bool TRichEdit::WrapFits(const TTextShape& shape) const {
   if (shape.LongestWord > kLongestWrappedWord) return false;
   // A vertical scroll bar still to come narrows the lines.

@@ -419,6 +419,13 @@ TEST(BigText, AWordTooLongToWrapIsShownUnwrapped) {
       {"opened", [&](TRichEdit& p) { p.SetText("аб\r\n" + word); }, false},
       {"pasted", [&](TRichEdit& p) { Paste(p, word); }, false},
       {"by the program", [&](TRichEdit& p) { p.SetSelText(word); }, false},
+      {"pasted in halves that join a word",
+       [&](TRichEdit& p) {
+         p.SetSelStart(p.TextLength());
+         Paste(p, word.substr(0, word.size() / 2));
+         Paste(p, word.substr(0, word.size() / 2));
+       },
+       false},
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.Way);

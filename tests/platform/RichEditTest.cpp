@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -16,6 +17,7 @@
 #include <set>
 
 #include "platform/Cp1251.h"
+#include "tests/platform/Watchdog.h"
 
 namespace zuv {
 namespace {
@@ -423,6 +425,38 @@ TEST(RichEdit, PastesKeepTheWholeTextWithinTheFontsItIsShownIn) {
     }
   }
   EXPECT_EQ(pane.CharFormatAt(length - 1).Size, 250);
+}
+
+// The whole text put in again by a paste: the view goes to the pasted text's end, as after
+// any paste, rather than to the top.
+TEST(RichEdit, APasteThatShowsTheTextAnewShowsItsEnd) {
+  TRichText opened;  // 4,000 lines in 1,000 fonts
+  for (int i = 0; i < 4; ++i)
+    for (TTextRun run : EverySize(1, 250).Runs) {
+      run.Text = "жж\r\n";
+      opened.Runs.push_back(run);
+    }
+  TRichEdit pane;
+  pane.resize(400, 300);
+  pane.show();
+  pane.SetRichText(opened);
+  pane.SetSelStart(pane.LineIndex(3000));
+  pane.ScrollCaret();
+  pane.FlushEdits();
+  auto* html = new QMimeData;
+  html->setHtml(AsHtml(EverySize(251, 260)));
+  Paste(pane, html);
+  const auto atCaret = [&pane] {
+    return pane.viewport()->rect().contains(pane.cursorRect().center());
+  };
+  QElapsedTimer waited;
+  waited.start();
+  while (!atCaret() && waited.elapsed() < kHangLimitMs)
+    QApplication::processEvents(QEventLoop::AllEvents, 100);
+  EXPECT_TRUE(atCaret());
+  EXPECT_EQ(pane.textCursor().blockNumber(), 3000);
+  EXPECT_EQ(pane.SelStart(), pane.LineIndex(3000) + 40);
+  EXPECT_LE(ShownFontsOf(pane), TShownFonts::kMostShownFonts);
 }
 
 TEST(RichEdit, WordWrapLeavesTheHardLines) {
