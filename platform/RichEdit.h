@@ -140,6 +140,7 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   bool viewportEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
   QMimeData* createMimeDataFromSelection() const override;
   void insertFromMimeData(const QMimeData* source) override;
 
@@ -202,6 +203,7 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void ResumeLayout();
   void InsertRuns(const TRichText& text, const std::optional<QTextCharFormat>& format);
   void PutWithPaste(const TRichText& pasted);
+  bool dropping_ = false;  // Qt's caret is where the text goes
   // Empties the document, gives its first block the format and lets insert fill it.
   // A new text in runs, in the pane's own layout, Qt's, or the one its height needs.
   void PutRichText(const TRichText& text, std::optional<bool> ownLayout);

@@ -1,5 +1,6 @@
 // The user's input into the pane: typing, paste, drops and the clipboard, and the changes
 // the user makes, which the pane reports as the control does.
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocument>
@@ -57,6 +58,15 @@ bool TRichEdit::MayUserInsert(const TTextShape& inserted) {
          RoomForInsert(c.selectionStart(), c.selectionEnd(), inserted);
 }
 
+// Qt puts its caret where the text is dropped, and then has it inserted; the program's
+// selection stays where it was.
+void TRichEdit::dropEvent(QDropEvent* e) {
+  FlushEdits();
+  dropping_ = true;
+  QTextEdit::dropEvent(e);
+  dropping_ = false;
+}
+
 QMimeData* TRichEdit::createMimeDataFromSelection() const {
   QMimeData* qtData = QTextEdit::createMimeDataFromSelection();
   if (shownFonts_.ShowsAsIs()) return qtData;
@@ -77,6 +87,11 @@ QMimeData* TRichEdit::createMimeDataFromSelection() const {
 // blocks, a line separator becomes a line break, and the length limit holds.
 void TRichEdit::insertFromMimeData(const QMimeData* source) {
   FlushEdits();
+  if (dropping_) {
+    const TSelectionMove move(*this);
+    sel_ = textCursor();
+    sel_.clearSelection();
+  }
   TRichText text;
   bool rich = false;
   std::optional<TRichText> own;

@@ -196,6 +196,32 @@ TEST(RichEdit, PastedTextKeepsEveryLineABlock) {
     EXPECT_FALSE(b.text().contains(QChar::LineSeparator));
 }
 
+// Text dropped from another program goes where it is dropped; a selection elsewhere stays.
+TEST(RichEdit, DroppedTextGoesWhereItIsDropped) {
+  TRichEdit pane;
+  pane.resize(400, 300);
+  pane.show();
+  pane.SetText("абвгдеёжзийклмнопрст");
+  pane.SetSelStart(0);
+  pane.SetSelLength(2);
+  pane.FlushEdits();
+  QTextCursor at(pane.document());
+  at.setPosition(15);
+  const QPoint p = pane.cursorRect(at).center();
+  QMimeData data;
+  data.setText(QStringLiteral(u"Ж"));
+  QDragEnterEvent enter(p, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(pane.viewport(), &enter);
+  QDragMoveEvent move(p, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(pane.viewport(), &move);
+  QDropEvent drop(QPointF(p), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(pane.viewport(), &drop);
+  pane.FlushEdits();
+  EXPECT_EQ(pane.Text(), "абвгдеёжзийклмнЖопрст");
+  EXPECT_EQ(pane.SelStart(), 16);
+  EXPECT_EQ(pane.SelLength(), 0);
+}
+
 TEST(RichEdit, CopyAndPasteThroughTheClipboard) {
   TRichEdit pane;
   pane.SetText("один\r\nдва");
