@@ -172,7 +172,8 @@ TLineRoom TRichEdit::RoomFor(std::string_view text) const {
 }
 
 TLineRoom TRichEdit::RoomFor(const TRichText& text) const {
-  return RoomOf(ShapeOf(text), ExtentOf(text, TShownFonts::For(text)));
+  // A text measured font by font has too few fonts to be shown in others.
+  return RoomOf(ShapeOf(text), ExtentOf(text, TShownFonts()));
 }
 
 // A text without long lines goes over to the pane's own layout when the font takes it past

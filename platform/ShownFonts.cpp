@@ -85,21 +85,21 @@ TShownFonts TShownFonts::For(const TRichText& text) {
   shown.reduced_ = true;
   shown.mainName_ = ranked.front()->first;
   for (const bool stepSizes : {false, true}) {
+    std::vector<size_t> own;  // fonts of each face, as shown
     // At most, every face is shown in the main one.
     std::set<TStyle> all;
     for (const auto* entry : ranked) {
       const std::set<TStyle> styles = Stepped(entry->second.Styles, stepSizes);
+      own.push_back(styles.size());
       all.insert(styles.begin(), styles.end());
     }
     if (all.size() > kMostShownFonts && !stepSizes) continue;
     shown.stepSizes_ = stepSizes;
     size_t count = all.size();
-    for (const auto* entry : ranked) {
-      if (entry->first == shown.mainName_) continue;
-      const size_t own = Stepped(entry->second.Styles, stepSizes).size();
-      if (count + own > kMostShownFonts) continue;
-      shown.keptNames_.insert(entry->first);
-      count += own;
+    for (size_t i = 1; i < ranked.size(); ++i) {  // the main face first
+      if (count + own[i] > kMostShownFonts) continue;
+      shown.keptNames_.insert(ranked[i]->first);
+      count += own[i];
     }
     break;
   }
