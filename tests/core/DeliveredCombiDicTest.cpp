@@ -23,6 +23,21 @@ class DeliveredCombiDic : public EngineFixture {
     // A question keeps е, so that a test sees both what was asked and what was written.
     host.OnAsk = [](const TQuestion&) { return arYe; };
   }
+
+  struct TDecidedCase {
+    const char* name;
+    const char* text;
+    const char* result;
+    std::vector<std::string> asked;  // е-form/ё-form of each question
+  };
+
+  void ExpectDecided(const std::vector<TDecidedCase>& cases) {
+    for (const TDecidedCase& c : cases) {
+      host.Questions.clear();
+      EXPECT_EQ(Run(c.text), c.result) << c.name;
+      EXPECT_EQ(Asked(), c.asked) << c.name;
+    }
+  }
 };
 
 TEST_F(DeliveredCombiDic, LoadsEveryPhraseWithoutAMessage) {
@@ -34,13 +49,6 @@ TEST_F(DeliveredCombiDic, LoadsEveryPhraseWithoutAMessage) {
   EXPECT_EQ(combi.Count(), phrases);
   EXPECT_GT(combi.Count(), 150);
 }
-
-struct TDecidedCase {
-  const char* name;
-  const char* text;
-  const char* result;
-  std::vector<std::string> asked;  // е-form/ё-form of each question
-};
 
 TEST_F(DeliveredCombiDic, DecidesThePhrasesItHolds) {
   const std::vector<TDecidedCase> cases = {
@@ -71,11 +79,48 @@ TEST_F(DeliveredCombiDic, DecidesThePhrasesItHolds) {
        "Прошло 25 лет, а не лет пять.",
        {"лет/лёт"}},
   };
-  for (const TDecidedCase& c : cases) {
-    host.Questions.clear();
-    EXPECT_EQ(Run(c.text), c.result) << c.name;
-    EXPECT_EQ(Asked(), c.asked) << c.name;
-  }
+  ExpectDecided(cases);
+}
+
+// Phrases that would force the wrong letter where a word around them changes the reading: the
+// window sees no word before a preposition, so «о чём» goes in only where «не» cannot precede
+// it, and a longer phrase after тёмно- wins over the colour.
+TEST_F(DeliveredCombiDic, LeavesYeWhereANeighbourChangesTheReading) {
+  const std::vector<TDecidedCase> cases = {
+      {"не before the preposition",
+       "Вам не в чем себя упрекнуть, нам не о чем говорить, им не на чем сидеть.",
+       "Вам не в чем себя упрекнуть, нам не о чем говорить, им не на чем сидеть.",
+       {}},
+      {"ни before the preposition",
+       "Ни в чем не виноват, ни о чем не жалею.",
+       "Ни в чём не виноват, ни о чём не жалею.",
+       {}},
+      {"a pronoun with -то after не",
+       "Речь не о чем-то, а о чем-нибудь.",
+       "Речь не о чём-то, а о чём-нибудь.",
+       {}},
+      {"where не cannot stand",
+       "О чем он думал? Я знаю, о чем ты. В чем дело? На чем?",
+       "О чём он думал? Я знаю, о чём ты. В чём дело? На чём?",
+       {}},
+      {"an ordinary object after the preposition is asked",
+       "Думал о чем попало.",
+       "Думал о чем попало.",
+       {"чем/чём"}},
+      {"the adverb before a particle or doubled",
+       "Темно-то как! В лесу темно-претемно, а плащ темно-синий.",
+       "Темно-то как! В лесу темно-претемно, а плащ тёмно-синий.",
+       {}},
+      {"жёлто- before a colour only",
+       "Флаг желто-зеленый, а кругом желто-то как!",
+       "Флаг жёлто-зелёный, а кругом желто-то как!",
+       {"желто/жёлто"}},
+      {"phrases kept for their common reading",
+       "Он не берет трубку. Все равно приду. Это все, что есть.",
+       "Он не берёт трубку. Всё равно приду. Это всё, что есть.",
+       {}},
+  };
+  ExpectDecided(cases);
 }
 
 }  // namespace
