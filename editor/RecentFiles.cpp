@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QMenu>
 
-#include "core/Letters.h"
 #include "platform/ElideNames.h"
 #include "platform/FileName.h"
 
@@ -14,10 +13,10 @@ TRecentFiles::TRecentFiles(QMenu& file1, QAction& clearFileList1)
     : file1_(file1), clearFileList1_(clearFileList1) {}
 
 int TRecentFiles::FindRecentFile(const std::string& path) const {
+  // A Linux name is its bytes: names differing in letter case are different files.
   if (path.empty()) return 0;
-  const std::string sought = LowerCaseWord(path);
   for (int k = 0; k < RecentCount(); ++k)
-    if (LowerCaseWord(paths_[k]) == sought) return k + 1;
+    if (paths_[k] == path) return k + 1;
   return 0;
 }
 
@@ -28,9 +27,8 @@ int TRecentFiles::RecentFilePos(const std::string& path) const {
 
 void TRecentFiles::SaveRecentPos(const std::string& path, int caret) {
   if (path.empty()) return;
-  const std::string sought = LowerCaseWord(path);
   for (int k = 0; k < RecentCount(); ++k)
-    if (LowerCaseWord(paths_[k]) == sought) RecentPositions.SetItem(k, caret);
+    if (paths_[k] == path) RecentPositions.SetItem(k, caret);
 }
 
 void TRecentFiles::ShowCaption(int k) {

@@ -29,7 +29,7 @@ class TRecentFiles : public QObject {
   // Appends the path unless it is listed already; when the list is full the top entry
   // drops out and the others move up.
   void AddRecentFile(const std::string& path, int offset);
-  // 1-based slot of the path (letter case ignored), 0 for '' or a path not listed.
+  // 1-based slot of the path (compared byte for byte), 0 for '' or a path not listed.
   int FindRecentFile(const std::string& path) const;
   // The remembered caret offset of the path, 0 when it is not listed.
   int RecentFilePos(const std::string& path) const;

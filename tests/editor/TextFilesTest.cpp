@@ -348,11 +348,29 @@ TEST_F(TextFilesTest, AListedFileKeepsItsPlaceAndReopensAtItsCaret) {
   Open(Path("a.txt"));
   Main().SetEditorCaret(7);
   Open(Path("b.txt"));
-  PutFile("A.TXT", "другой файл");  // another file on this system, the same entry for the list
   Open(Path("a.txt"));
   EXPECT_EQ(Editor().SelStart(), 7);
   EXPECT_EQ(Main().Recent->RecentCount(), 2);
-  EXPECT_EQ(Main().Recent->FindRecentFile(Path("A.TXT")), 1);
+}
+
+// Names that differ in letter case only are two files here: each has its own entry, its own
+// short-cut and its own caret.
+TEST_F(TextFilesTest, NamesDifferingInCaseAreTwoEntries) {
+  PutFile("case.txt", "первая строка");
+  PutFile("Case.txt", "другой файл");
+  Open(Path("case.txt"));
+  Main().SetEditorCaret(7);
+  Open(Path("Case.txt"));
+  EXPECT_EQ(Lines(), std::vector<std::string>{"другой файл"});
+  EXPECT_EQ(Editor().SelStart(), 0);
+  Main().SetEditorCaret(3);
+  Open(Path("case.txt"));
+  EXPECT_EQ(Editor().SelStart(), 7);
+  const TRecentFiles& recent = *Main().Recent;
+  ASSERT_EQ(recent.RecentCount(), 2);
+  EXPECT_EQ(recent.FindRecentFile(Path("Case.txt")), 2);
+  EXPECT_EQ(recent.Position(1), 3);
+  EXPECT_EQ(recent.FindRecentFile(Path("CASE.TXT")), 0);
 }
 
 // A big file reopened at a caret deep in it is drawn at once, from its top, while Qt lays it
