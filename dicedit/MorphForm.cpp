@@ -189,13 +189,20 @@ bool TMorphForm::eventFilter(QObject* watched, QEvent* event) {
       done(mrCancel);
       return true;
     }
-    // Nothing is typed into the choice: it is made in the list.
+    // Nothing is typed into the choice: it is made in the list. Keys reach the choice, which
+    // has the focus and hands them to its edit field unfiltered.
     const QString typed = key->text();
-    if (watched == WordType->lineEdit() && !typed.isEmpty() &&
+    if (IsChoice(watched) && !typed.isEmpty() &&
         (typed[0].isPrint() || key->key() == Qt::Key_Backspace))
       return true;
   }
+  // Nor is a text composed by an input method.
+  if (event->type() == QEvent::InputMethod && IsChoice(watched)) return true;
   return QDialog::eventFilter(watched, event);
+}
+
+bool TMorphForm::IsChoice(const QObject* watched) const {
+  return watched == WordType || watched == WordType->lineEdit();
 }
 
 void TMorphForm::reject() {

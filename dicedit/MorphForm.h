@@ -46,6 +46,7 @@ class TMorphForm : public QDialog {
   void ShowChoiceFromStart();
   void ShowWordForms();
   void FormClose();
+  bool IsChoice(const QObject* watched) const;
 
   // The rules that fit BaseWord, in the order they are offered; parallel lists.
   std::vector<std::string> FoundEndings;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@
 #include "platform/Dialogs.h"
 #include "tests/core/SpecialFiles.h"
 #include "tests/editor/WindowFixture.h"
+#include "tests/platform/TypedText.h"
 
 namespace zuv {
 namespace {
@@ -95,9 +97,18 @@ TEST_F(MorphFormTest, LongWordsFormsAndLabelsAreShownWhole) {
 
 TEST_F(MorphFormTest, NothingCanBeTypedIntoTheChoice) {
   Show("полёт");
-  QTest::keyClicks(form.WordType->lineEdit(), QStringLiteral("ab"));
-  QTest::keyClick(form.WordType->lineEdit(), Qt::Key_Backspace);
-  EXPECT_EQ(FromQString(form.WordType->currentText()), "Сущ (т)");
+  // Keys go to the choice, which has the focus, and through it to its edit field; a text
+  // composed by an input method comes as one event.
+  for (QWidget* target :
+       std::initializer_list<QWidget*>{form.WordType, form.WordType->lineEdit()}) {
+    Type(*target, ToQString("abcжж"));
+    QTest::keyClick(target, Qt::Key_Backspace);
+    QInputMethodEvent composed;
+    composed.setCommitString(ToQString("ё"));
+    QApplication::sendEvent(target, &composed);
+    EXPECT_EQ(FromQString(form.WordType->currentText()), "Сущ (т)")
+        << target->metaObject()->className();
+  }
   // A text pasted there matches no entry: the box keeps its lines.
   form.WordType->setEditText(QStringLiteral("pasted"));
   EXPECT_EQ(Box(), (Lines{"полёт", "полёта", "полёту"}));

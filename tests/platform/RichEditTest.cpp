@@ -17,18 +17,11 @@
 #include <set>
 
 #include "platform/Cp1251.h"
+#include "tests/platform/TypedText.h"
 #include "tests/platform/Watchdog.h"
 
 namespace zuv {
 namespace {
-
-// Types characters as key presses with text (QTest's key clicks know only ASCII).
-void Type(QWidget& widget, const QString& text) {
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(&widget, &press);
-  }
-}
 
 TEST(RichEdit, OwnEditsReachTheWidgetAtFlush) {
   TRichEdit pane;
