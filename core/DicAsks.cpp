@@ -8,6 +8,8 @@
 namespace zuv {
 
 bool DicAsksWord(const TDic& dic, std::string_view word) {
+  // The dictionary asks whether a word takes its ё: a word written without one is not it.
+  if (!HasZuv(word)) return false;
   const std::string key = ZuvToYe(word);
   const int i = FindWordForm(dic.YeWords, key);
   if (i >= 0) return dic.WordAsk[i] != 0;

@@ -9,7 +9,7 @@
 
 namespace zuv {
 
-// word may be written with ё or е; only its key is looked up.
+// Only a word written with ё can be asked; its key is looked up.
 bool DicAsksWord(const TDic& dic, std::string_view word);
 
 }  // namespace zuv

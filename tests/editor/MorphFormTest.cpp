@@ -174,6 +174,15 @@ TEST_F(MorphFormTest, AFormTheLoadedDictionaryAsksIsShownAsked) {
   EXPECT_EQ(Box(), (Lines{"полёт", "полёта?", "полёту?"}));
   form.bAccept->click();
   EXPECT_EQ(MorphResult, (Lines{"полёт", "полёта?", "полёту?"}));
+
+  // A form written with е is not the word the dictionary asks about, though it shares its key.
+  ParseMorphRules({"=Прил", "ый:ёмный:5:ёмный,ёмен,емно,емны"}, MorphRules);
+  Dic.AddWordForm("темен", "тёмен", 1);
+  Dic.AddWordForm("темно", "тёмно", 1);
+  Dic.AddRule("*", "ёмны", "", 1);
+  Show("тёмный");
+  EXPECT_EQ(Box(), (Lines{"тёмный", "тёмен?", "темно", "темны"}));
+  form.bExit->click();
 }
 
 class MorphRulesAtStart : public WindowTest {
