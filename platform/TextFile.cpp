@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 
@@ -59,37 +60,48 @@ int FollowLinks(std::string name, std::string& target) {
   return ELOOP;
 }
 
-// The temporary file of a save: the prefix and mkostemp's six characters.
+// The temporary file of a save that cannot be anonymous: the prefix, the saving process's id,
+// a "-" and mkostemp's six characters. The id tells a leftover of a save killed part-way
+// from a file another running save is writing, and the whole form from a user's own file.
 constexpr std::string_view kSavePrefix = ".zuv-save-";
 constexpr size_t kSaveSuffixLength = 6;
 
-// When this program started: a temporary file last written before then belongs to a save
-// that was killed part-way, not to one that runs now.
-const timespec kProgramStart = [] {
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  return now;
-}();
-
-bool BeforeProgramStart(const timespec& t) {
-  return t.tv_sec < kProgramStart.tv_sec ||
-         (t.tv_sec == kProgramStart.tv_sec && t.tv_nsec < kProgramStart.tv_nsec);
+std::string SaveFileName(const std::string& folder) {
+  return folder + "/" + std::string(kSavePrefix) + std::to_string(::getpid()) + "-XXXXXX";
 }
 
-bool IsSaveFileName(std::string_view name) {
-  return name.size() == kSavePrefix.size() + kSaveSuffixLength && name.starts_with(kSavePrefix);
+// The id of the process that made a temporary file of this form, or 0 for any other name.
+pid_t SavingProcess(std::string_view name) {
+  if (!name.starts_with(kSavePrefix)) return 0;
+  name.remove_prefix(kSavePrefix.size());
+  const size_t dash = name.find('-');
+  if (dash == 0 || dash == std::string_view::npos || name.size() - dash - 1 != kSaveSuffixLength ||
+      dash > 9 || name[0] == '0')
+    return 0;
+  pid_t pid = 0;
+  for (size_t i = 0; i < dash; ++i) {
+    if (name[i] < '0' || name[i] > '9') return 0;
+    pid = pid * 10 + (name[i] - '0');
+  }
+  return pid;
 }
 
-// Removes the temporary files that killed saves left in the folder, each as big as its text.
+bool ProcessIsGone(pid_t pid) {
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Removes the temporary files that killed saves of this user left in the folder, each as
+// big as its text. A file of a process that still runs may be a save in progress.
 void RemoveLeftoverSaveFiles(const std::string& folder) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   const int fd = ::dirfd(dir);
   while (const dirent* entry = ::readdir(dir)) {
-    if (!IsSaveFileName(entry->d_name)) continue;
+    const pid_t pid = SavingProcess(entry->d_name);
+    if (pid == 0 || pid == ::getpid()) continue;
     struct stat st;
     if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-        BeforeProgramStart(st.st_mtim))
+        st.st_uid == ::geteuid() && st.st_nlink == 1 && ProcessIsGone(pid))
       ::unlinkat(fd, entry->d_name, 0);
   }
   ::closedir(dir);
@@ -192,28 +204,84 @@ int CopyAttributes(const std::string& from, int to) {
   return 0;
 }
 
+// Gives the new file the old one's group, permissions and attributes (a new file gets the
+// usual permissions) and puts the bytes on the disk.
+int FillSaveFile(int fd, const std::string& target, const struct stat* old,
+                 std::string_view bytes) {
+  struct stat made;
+  if (old && ::fstat(fd, &made) == 0 && made.st_gid != old->st_gid &&
+      ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0)
+    return kSaveInPlace;
+  if (::fchmod(fd, old ? (old->st_mode & 07777) : NewFileMode()) != 0) return errno;
+  if (old)
+    if (const int problem = CopyAttributes(target, fd)) return problem;
+  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) return errno;
+  return 0;
+}
+
+// The answer when an anonymous file cannot be made or named here: a named one is used.
+constexpr int kNoAnonymousFile = -101;
+
+bool NoAnonymousFiles(int code) {
+  return code == EOPNOTSUPP || code == EISDIR || code == EINVAL;
+}
+
+// Names the complete anonymous file in its folder, so that it can be renamed over the old
+// one; only from here to the rename can a killed save leave it behind.
+int LinkSaveFile(int fd, const std::string& folder, std::string& temp) {
+  static unsigned counter = 0;
+  const std::string procName = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = SaveFileName(folder);
+    unsigned n = ++counter * 2654435761u ^ static_cast<unsigned>(::time(nullptr));
+    for (size_t i = temp.size() - kSaveSuffixLength; i < temp.size(); ++i, n /= 36)
+      temp[i] = "0123456789abcdefghijklmnopqrstuvwxyz"[n % 36];
+    // The descriptor itself needs a privilege; its name in /proc does not.
+    if (::linkat(fd, "", AT_FDCWD, temp.c_str(), AT_EMPTY_PATH) == 0 ||
+        ::linkat(AT_FDCWD, procName.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return 0;
+    if (errno != EEXIST) break;
+  }
+  temp.clear();
+  return errno == ENOENT ? kNoAnonymousFile : errno;
+}
+
+// Writes the new file, anonymous where the file system makes such files, so that a save
+// killed part-way leaves nothing; then it gets a name of its own for the rename.
+int WriteSaveFile(const std::string& target, const struct stat* old, std::string_view bytes,
+                  bool anonymous, std::string& temp) {
+  const std::string folder = FolderOf(target);
+  temp.clear();
+  int fd = -1;
+  if (anonymous) {
+    fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0 && NoAnonymousFiles(errno)) return kNoAnonymousFile;
+  } else {
+    temp = SaveFileName(folder);
+    fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  }
+  if (fd < 0) {
+    temp.clear();
+    return old && (errno == EACCES || errno == EPERM) ? kSaveInPlace : errno;
+  }
+  int problem = FillSaveFile(fd, target, old, bytes);
+  if (!problem && anonymous) problem = LinkSaveFile(fd, folder, temp);
+  if (::close(fd) != 0 && !problem) problem = errno;
+  return problem;
+}
+
 // Writes a new file beside the old one, flushes it to the disk and renames it over the old
-// one, so that the old file stays whole until the new one is complete. The new file keeps
-// the old one's permissions and group; a new file gets the usual ones.
+// one, so that the old file stays whole until the new one is complete.
 int ReplaceFile(const std::string& target, const struct stat* old, std::string_view bytes) {
   const std::string folder = FolderOf(target);
   RemoveLeftoverSaveFiles(folder);
   // A short name of its own, so that even a file name of the longest length can be saved.
-  std::string temp = folder + "/" + std::string(kSavePrefix) + "XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return old && (errno == EACCES || errno == EPERM) ? kSaveInPlace : errno;
-  struct stat made;
-  int problem = 0;
-  if (old && ::fstat(fd, &made) == 0 && made.st_gid != old->st_gid &&
-      ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0)
-    problem = kSaveInPlace;
-  if (!problem && ::fchmod(fd, old ? (old->st_mode & 07777) : NewFileMode()) != 0) problem = errno;
-  if (!problem && old) problem = CopyAttributes(target, fd);
-  if (!problem && (!WriteAll(fd, bytes) || ::fsync(fd) != 0)) problem = errno;
-  if (::close(fd) != 0 && !problem) problem = errno;
+  std::string temp;
+  int problem = WriteSaveFile(target, old, bytes, true, temp);
+  if (problem == kNoAnonymousFile) problem = WriteSaveFile(target, old, bytes, false, temp);
   if (!problem && ::rename(temp.c_str(), target.c_str()) != 0) problem = errno;
   if (problem) {
-    ::unlink(temp.c_str());
+    if (!temp.empty()) ::unlink(temp.c_str());
     return problem;
   }
   // Make the rename itself durable; a failure here no longer endangers the file.

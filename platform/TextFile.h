@@ -20,11 +20,13 @@ bool FolderExists(std::string_view path);
 bool ReadWholeFile(std::string_view path, std::string& bytes, std::string* error = nullptr);
 // Saves the bytes as the file, the way careful editors do. A file the user may not write
 // (its permissions grant writing to nobody, or the system refuses this user) or one that is
-// no regular file is refused and left as it is. Otherwise the bytes go to a temporary file
-// in the same folder, flushed to the disk and renamed over the old file, so that a failed
-// save never leaves a truncated file in the user's place: on failure the old file is
-// untouched and the temporary file is removed; temporary files that saves killed part-way
-// in an earlier run are removed first. A file with other hard links or another owner, and
+// no regular file is refused and left as it is. Otherwise the bytes go to a temporary file in the
+// same folder, flushed to the disk and renamed over the old file, so that a failed save
+// never leaves a truncated file in the user's place: on failure the old file is untouched
+// and the temporary file is removed. Where the file system allows it the temporary file is
+// anonymous until it is complete, so that a killed save leaves nothing; elsewhere its name
+// holds the saving process, and such files of this user's ended processes are removed
+// first; no other file is. A file with other hard links or another owner, and
 // one in a folder that takes no new file, are written in place instead, keeping inode,
 // owner, permissions and links; a save that breaks off there can leave the new text's
 // beginning before the old text's end. A replaced file's ACL and extended attributes go to

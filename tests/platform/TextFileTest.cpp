@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <algorithm>
 #include <vector>
 
 #include "core/LineBreaks.h"
@@ -161,29 +162,51 @@ void MakeOld(const std::string& path) {
 
 }  // namespace
 
-// A save killed part-way leaves its temporary file; a later save into the folder removes
-// such leftovers of earlier runs, and leaves alone what a running save may be writing now.
-TEST(TextFile, ASaveRemovesTheLeftoversOfKilledSaves) {
+// A process that has ended, and one that runs until the test ends it.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+pid_t RunningProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::pause();
+    ::_exit(0);
+  }
+  return child;
+}
+
+// A save killed part-way leaves nothing, or a temporary file that names its process; a
+// later save removes such leftovers of ended processes and nothing else: not what the save
+// of a program that still runs is writing, nor the user's own files of a like name.
+TEST(TextFile, ASaveRemovesOnlyTheLeftoversOfKilledSaves) {
   TTempDir dir;
   const std::string path = dir.Path("book.txt");
   PutFileBytes(path, "the user's text");
   KilledSave(path, 100000);
   EXPECT_EQ(FileBytes(path), "the user's text");
-  const std::vector<std::string> afterKill = FolderEntries(dir.Folder());
-  ASSERT_EQ(afterKill.size(), 2u);
-  ASSERT_EQ(afterKill[0].rfind(".zuv-save-", 0), 0u) << afterKill[0];
-  MakeOld(dir.Path(afterKill[0].c_str()));
-  // What another program's save writes at this moment, and the user's own files.
-  PutFileBytes(dir.Path(".zuv-save-Run123"), "in progress");
-  PutFileBytes(dir.Path(".zuv-save-notes.txt"), "the user's");
-  MakeOld(dir.Path(".zuv-save-notes.txt"));
+  const std::string ended = ".zuv-save-" + std::to_string(EndedProcess()) + "-a1B2c3";
+  const pid_t running = RunningProcess();
+  const std::string inProgress = ".zuv-save-" + std::to_string(running) + "-a1B2c3";
+  const std::vector<std::string> kept = {".zuv-save-OLDDIR", ".zuv-save-Run123", ".zuv-save-backup",
+                                         ".zuv-save-notes.txt", inProgress};
+  for (const std::string& name : kept)
+    if (name != ".zuv-save-OLDDIR") PutFileBytes(dir.Path(name.c_str()), "kept");
   ASSERT_TRUE(QDir(QString::fromStdString(dir.Folder())).mkdir(QStringLiteral(".zuv-save-OLDDIR")));
-  MakeOld(dir.Path(".zuv-save-OLDDIR"));
+  PutFileBytes(dir.Path(ended.c_str()), "left by a killed save");
+  for (const std::string& name : FolderEntries(dir.Folder()))
+    MakeOld(dir.Path(name.c_str()));
 
   ASSERT_TRUE(WriteFileAtomically(dir.Path("other.txt"), "new"));
-  EXPECT_EQ(FolderEntries(dir.Folder()),
-            (std::vector<std::string>{".zuv-save-OLDDIR", ".zuv-save-Run123", ".zuv-save-notes.txt",
-                                      "book.txt", "other.txt"}));
+  ::kill(running, SIGKILL);
+  ::waitpid(running, nullptr, 0);
+  std::vector<std::string> expected = kept;
+  expected.insert(expected.end(), {"book.txt", "other.txt"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FolderEntries(dir.Folder()), expected);
   EXPECT_EQ(FileBytes(path), "the user's text");
 }
 
