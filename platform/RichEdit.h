@@ -139,6 +139,7 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   bool event(QEvent* e) override;
   bool viewportEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void dropEvent(QDropEvent* e) override;
   QMimeData* createMimeDataFromSelection() const override;

@@ -1,6 +1,7 @@
 // The user's input into the pane: typing, paste, drops and the clipboard, and the changes
 // the user makes, which the pane reports as the control does.
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocument>
@@ -30,6 +31,12 @@ bool IsTypedCharacter(const QString& text) {
   if (text.size() != 1) return false;
   const char16_t c = text[0].unicode();
   return c >= 0x20 || c == '\b' || c == '\r' || c == '\t' || c == 0x1B;
+}
+
+// Typed text as a paste puts it in: a character the code page lacks becomes "?", so that what
+// the pane shows is what a save writes.
+QString InCodePage(const QString& text) {
+  return ToQString(FromQString(text));
 }
 
 }  // namespace
@@ -168,6 +175,12 @@ void TRichEdit::PutWithPaste(const TRichText& pasted) {
 }
 
 void TRichEdit::keyPressEvent(QKeyEvent* e) {
+  if (const QString typed = InCodePage(e->text()); typed != e->text()) {
+    QKeyEvent converted(e->type(), e->key(), e->modifiers(), typed, e->isAutoRepeat(), e->count());
+    keyPressEvent(&converted);
+    e->setAccepted(converted.isAccepted());
+    return;
+  }
   // Alt with a character is a menu key in the system's control, never typing; Ctrl+Alt is
   // AltGr on some keyboards and types.
   const Qt::KeyboardModifiers altOrCtrl = e->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
@@ -212,6 +225,18 @@ void TRichEdit::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QTextEdit::keyPressEvent(e);
+}
+
+void TRichEdit::inputMethodEvent(QInputMethodEvent* e) {
+  const QString commit = InCodePage(e->commitString());
+  if (commit == e->commitString()) {
+    QTextEdit::inputMethodEvent(e);
+    return;
+  }
+  QInputMethodEvent converted(e->preeditString(), e->attributes());
+  converted.setCommitString(commit, e->replacementStart(), e->replacementLength());
+  QTextEdit::inputMethodEvent(&converted);
+  e->setAccepted(converted.isAccepted());
 }
 
 void TRichEdit::OnUserContentsChange() {

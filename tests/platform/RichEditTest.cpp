@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTest>
@@ -83,6 +84,37 @@ TEST(RichEdit, TypingGoesThroughOnKeyPress) {
   EXPECT_EQ(pane.Text(), "ёж");
   EXPECT_GT(changes, 0);
   EXPECT_TRUE(pane.Modified());
+}
+
+// What the pane shows is what a save writes: a typed letter the code page lacks becomes what
+// a paste makes of it, whether a key types it or an input method commits it.
+TEST(RichEdit, TypedLettersOutsideTheCodePageAreWhatAPasteMakesOfThem) {
+  const QString text = QStringLiteral(u"Müller café ™ € № 😀 ω ё");
+  TRichEdit pasted;
+  auto* data = new QMimeData;  // the clipboard owns it
+  data->setText(text);
+  QApplication::clipboard()->setMimeData(data);
+  pasted.PasteFromClipboard();
+  ASSERT_EQ(pasted.Text(), FromQString(text));
+
+  TRichEdit typed;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    // A letter beyond U+FFFF comes as one key press of two UTF-16 units.
+    const qsizetype units = text[i].isHighSurrogate() ? 2 : 1;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, units));
+    QApplication::sendEvent(&typed, &press);
+    i += units - 1;
+  }
+  EXPECT_EQ(typed.toPlainText(), pasted.toPlainText());
+  EXPECT_EQ(typed.Text(), pasted.Text());
+
+  TRichEdit composed;
+  QInputMethodEvent preedit(QStringLiteral(u"é"), {});
+  QApplication::sendEvent(&composed, &preedit);
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QApplication::sendEvent(&composed, &commit);
+  EXPECT_EQ(composed.toPlainText(), pasted.toPlainText());
 }
 
 // Alt with a letter is a menu key, as in the system's control: it types nothing and goes on
