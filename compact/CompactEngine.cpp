@@ -146,9 +146,15 @@ int TCompactEngine::DecideReplacement(const std::string& word, std::string& form
   enum { kAsk, kDecide, kSkip } mode = ask == 1 ? kAsk : kDecide;
   if (mode == kAsk && options.NoVarOnly1) mode = kSkip;
   if (ProbablyYe) mode = options.NoVarOnly1 ? kSkip : kAsk;
-  if (mode == kDecide && options.AlwaysAsk1 && state != present) mode = kAsk;
+  // Unasked, the present letter stands for the word as written, wherever its ё is, unless
+  // the dictionary's spelling is proposed: then an ё it has elsewhere moves, and that is a
+  // change as much as a new letter is.
+  const bool keepWritten = mode == kSkip || !options.ProposeLast1;
+  const bool moves = !keepWritten && present == zuv::lcZuv && state == zuv::lcZuv && form != kept;
+  if (mode == kDecide && options.AlwaysAsk1 && (state != present || moves)) mode = kAsk;
 
   Asked = false;
+  if (mode != kAsk && keepWritten) form = kept;
   if (mode == kSkip) {
     state = present;
   } else if (mode == kAsk) {

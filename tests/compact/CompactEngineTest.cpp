@@ -95,20 +95,53 @@ TEST_F(CompactEngineTest, AZuvWordNotInTheDictionaryIsOfferedBackToYe) {
 
 // The ё check of a word whose ё stands elsewhere than the dictionary's: the text gets the
 // spelling answered (or decided), compared with the word as written, and the counts say what
-// changed.
+// changed. The options that stand for a question (always ask) or for keeping what is written
+// (no last answer proposed, only sure changes) hold for such a move as for any change.
 TEST_F(CompactEngineTest, TheZuvCheckWritesTheChosenSpellingOverTheWordAsWritten) {
+  const TCompactOptions plain;
   const struct {
     const char* name;
     const char* dictionary;
+    TCompactOptions options;
     std::vector<int> answers;
     const char* text;
     std::string counts;
   } cases[] = {
-      {"AnsweredYe", "трёхведёрный?\r\n", {mrNo}, "Трехведерный", Counts(0, 0, 0, 1)},
-      {"AnsweredZuv", "трёхведёрный?\r\n", {mrYes}, "Трёхведёрный", Counts(1, 1, 0, 0)},
-      {"Certain", "трёхведёрный\r\n", {}, "Трёхведёрный", Counts(1, 0, 0, 0)},
-      {"AsWrittenKept", "трехвёдерный?\r\n", {mrYes}, "Трехвёдерный", Counts(0, 0, 0, 0)},
-      {"Stopped", "трёхведёрный?\r\n", {mrCancel}, "Трехвёдерный", Counts(0, 0, 0, 0)},
+      {"AnsweredYe", "трёхведёрный?\r\n", plain, {mrNo}, "Трехведерный", Counts(0, 0, 0, 1)},
+      {"AnsweredZuv", "трёхведёрный?\r\n", plain, {mrYes}, "Трёхведёрный", Counts(1, 1, 0, 0)},
+      {"Certain", "трёхведёрный\r\n", plain, {}, "Трёхведёрный", Counts(1, 0, 0, 0)},
+      {"AsWrittenKept", "трехвёдерный?\r\n", plain, {mrYes}, "Трехвёдерный", Counts(0, 0, 0, 0)},
+      {"Stopped", "трёхведёрный?\r\n", plain, {mrCancel}, "Трехвёдерный", Counts(0, 0, 0, 0)},
+      {"CertainAlwaysAskedZuv",
+       "трёхведёрный\r\n",
+       {.AlwaysAsk1 = true},
+       {mrYes},
+       "Трёхведёрный",
+       Counts(1, 1, 0, 0)},
+      {"CertainAlwaysAskedYe",
+       "трёхведёрный\r\n",
+       {.AlwaysAsk1 = true},
+       {mrNo},
+       "Трехведерный",
+       Counts(0, 0, 0, 1)},
+      {"CertainNoLastProposed",
+       "трёхведёрный\r\n",
+       {.ProposeLast1 = false},
+       {},
+       "Трехвёдерный",
+       Counts(0, 0, 0, 0)},
+      {"CertainNoLastProposedAlwaysAsk",
+       "трёхведёрный\r\n",
+       {.AlwaysAsk1 = true, .ProposeLast1 = false},
+       {},
+       "Трехвёдерный",
+       Counts(0, 0, 0, 0)},
+      {"AskedOnlySureChanges",
+       "трёхведёрный?\r\n",
+       {.NoVarOnly1 = true},
+       {},
+       "Трехвёдерный",
+       Counts(0, 0, 0, 0)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,6 +149,7 @@ TEST_F(CompactEngineTest, TheZuvCheckWritesTheChosenSpellingOverTheWordAsWritten
     AddWordLists(caseDic, c.dictionary);
     zuv::TMemoryPane casePane;
     RecordingHost caseHost;
+    caseHost.options = c.options;
     caseHost.options.CheckZuv1 = true;
     caseHost.answers.assign(c.answers.begin(), c.answers.end());
     TCompactEngine caseEngine{casePane, caseHost, caseDic};
@@ -124,6 +158,9 @@ TEST_F(CompactEngineTest, TheZuvCheckWritesTheChosenSpellingOverTheWordAsWritten
     EXPECT_EQ(casePane.Text(), c.text);
     EXPECT_EQ(caseHost.status, c.counts);
     EXPECT_EQ(caseHost.questions.size(), c.answers.size());
+    for (const TCompactQuestion& q : caseHost.questions) {
+      EXPECT_EQ(q.YeForm, "Трехведерный");
+    }
   }
 }
 
