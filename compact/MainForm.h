@@ -42,7 +42,8 @@ class TMainForm : public QMainWindow, public TCompactHost {
 
   // Commands, as the menu runs them.
   void OpenTextFile(const std::string& name);
-  void LoadEditorText(const std::string& name);
+  // False when the file could not be shown (the user was told).
+  bool LoadEditorText(const std::string& name);
   void DropFile(const std::string& name);
   void Open1Click();
   void Saveas1Click();

@@ -15,14 +15,13 @@ namespace zuvmini {
 
 void TMainForm::OpenTextFile(const std::string& name) {
   zuv::SetEditorWordWrap(*RichEdit1, Menu.WordWrap1->isChecked());
-  LoadEditorText(name);
-  SetModified(false);
+  if (LoadEditorText(name)) SetModified(false);
 }
 
 // ".TXT" is plain text, ".RTF" rich text; any other extension keeps the editor's mode. The
 // file is read whole before the editor is touched, so a file that cannot be read leaves the
-// text, the mode and the title as they were.
-void TMainForm::LoadEditorText(const std::string& name) {
+// text, its mark, the mode and the title as they were.
+bool TMainForm::LoadEditorText(const std::string& name) {
   ShowEditorBusy();
   // The window is drawn again, without the closed dialog, before the file is read.
   zuv::PaintWindowsNow();
@@ -35,7 +34,7 @@ void TMainForm::LoadEditorText(const std::string& name) {
   if (!zuv::ReadFileToEditor(*RichEdit1, name, rtf, error)) {
     HideEditorBusy();
     zuv::ShowError(error);
-    return;
+    return false;
   }
   RichEdit1->SetPlainText(!rtf);
   Menu.RTF1->setChecked(rtf);
@@ -43,6 +42,7 @@ void TMainForm::LoadEditorText(const std::string& name) {
   setWindowTitle(zuv::ToQStringWithNames(name));
   SetModified(false);
   HideEditorBusy();
+  return true;
 }
 
 void TMainForm::DropFile(const std::string& name) {

@@ -10,6 +10,7 @@
 #include "platform/LayoutLimit.h"
 #include "tests/compact/CompactWindowFixture.h"
 #include "tests/platform/AddressSpaceLimit.h"
+#include "tests/platform/FailingOpens.h"
 #include "tests/platform/PaintRecorder.h"
 
 namespace zuvmini {
@@ -161,6 +162,34 @@ TEST_F(CompactShellTest, MemoryTooShortForATextLeavesThePaneAsItWas) {
   }
   Open(Path("big.txt"));
   EXPECT_EQ(Editor().LineCount(), 80000);
+}
+
+// However an open fails, the edited text stays with its mark, so its edits are still asked
+// about before anything drops them.
+TEST_F(CompactShellTest, AFailedOpenKeepsTheEditsAndTheirMark) {
+  PutDictionary();
+  PutFile("a.txt", "текст");
+  std::vector<zuv::TFailingOpen> cases = zuv::FailingOpens(dir, ".txt");
+  cases.push_back({"Missing", Path("missing.txt"), 0});
+  Start();
+  Open(Path("a.txt"));
+  Type("x");
+  ASSERT_EQ(Caption(), Path("a.txt") + " *");
+  for (const zuv::TFailingOpen& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const size_t shown = Messages().size();
+    dialogs.Answer(TDialogAnswer::Press(zuv::mrYes));  // the edits may go
+    dialogs.Answer(TDialogAnswer::Choose(c.Path));
+    dialogs.Answer(TDialogAnswer::Press(zuv::mrOk));
+    zuv::OpenWithin(c, [&] { Menu().Open1->trigger(); });
+    EXPECT_EQ(Messages().size(), shown + 2);
+    EXPECT_EQ(Editor().Text(), "xтекст");
+    EXPECT_EQ(Caption(), Path("a.txt") + " *");
+    EXPECT_TRUE(Main().IsModified());
+  }
+  dialogs.Answer(TDialogAnswer::Press(zuv::mrNo));
+  EXPECT_FALSE(Close());
+  EXPECT_EQ(Messages().back(), "Результаты редактирования будут потеряны. Продолжить операцию?");
 }
 
 TEST_F(CompactShellTest, CommandsFollowWhetherThereIsText) {

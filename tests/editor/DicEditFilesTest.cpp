@@ -19,6 +19,7 @@
 #include "tests/editor/DicEditTestFixture.h"
 #include "tests/platform/AddressSpaceLimit.h"
 #include "tests/platform/EscapeWhileRunning.h"
+#include "tests/platform/FailingOpens.h"
 #include "tests/platform/PaintRecorder.h"
 
 namespace zuv {
@@ -166,6 +167,28 @@ TEST_F(DicEditFilesTest, MemoryTooShortForADictionaryLeavesThePaneAsItWas) {
   }
   Form().OpenDic(Path("big.dat"));
   EXPECT_EQ(Dic().LineCount(), 80000);
+}
+
+// However an open fails, the edited dictionary stays with its mark, so its edits are still
+// asked about before anything drops them.
+TEST_F(DicEditFilesTest, AFailedOpenKeepsTheEditsAndTheirMark) {
+  SetDic("всё\r\n");
+  Focus(Dic());
+  QTest::keyClicks(&Dic(), QStringLiteral("x"));
+  ASSERT_TRUE(Form().IsDicModified());
+  const std::string title = Title();
+  for (const TFailingOpen& c : FailingOpens(dir, ".dat")) {
+    SCOPED_TRACE(c.Name);
+    const size_t shown = Boxes().size();
+    dialogs.Answer(TDialogAnswer::Press(mrYes));  // the edits may go
+    dialogs.Answer(TDialogAnswer::Press(mrOk));
+    OpenWithin(c, [&] { Form().OpenDic(c.Path); });
+    EXPECT_EQ(Boxes().size(), shown + 2);
+    EXPECT_EQ(LastBox().Caption, "Ошибка");
+    EXPECT_EQ(DicLines(), std::vector<std::string>{"xвсё"});
+    EXPECT_TRUE(Form().IsDicModified());
+    EXPECT_EQ(Title(), title);
+  }
 }
 
 TEST_F(DicEditFilesTest, SortKeepsTheHeaderAndCounts) {

@@ -23,6 +23,7 @@
 #include "tests/core/SpecialFiles.h"
 #include "tests/editor/WindowFixture.h"
 #include "tests/platform/AddressSpaceLimit.h"
+#include "tests/platform/FailingOpens.h"
 #include "tests/platform/PaintRecorder.h"
 #include "tests/platform/Watchdog.h"
 
@@ -211,6 +212,31 @@ TEST_F(TextFilesTest, AFileNoReaderMayReadIsRefusedAndTheUnsavedTextStays) {
     EXPECT_EQ(Lines(), std::vector<std::string>{"xтекст"});
     EXPECT_EQ(CurrentFileName, Path("a.txt"));
     EXPECT_TRUE(Main().IsModified());
+  }
+}
+
+// However an open fails, the edited text stays with its mark, so its edits are still asked
+// about before anything drops them.
+TEST_F(TextFilesTest, AFailedOpenKeepsTheEditsAndTheirMark) {
+  PutFile("a.txt", "текст");
+  std::vector<TFailingOpen> cases = FailingOpens(dir, ".txt");
+  cases.push_back({"Missing", Path("missing.txt"), 0});
+  cases.push_back({"Folder", dir.Folder(), 0});
+  Open(Path("a.txt"));
+  Type("x");
+  for (const TFailingOpen& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const size_t shown = dialogs.Shown().size();
+    dialogs.Answer(TDialogAnswer::Press(mrYes));  // the edits may go
+    dialogs.Answer(TDialogAnswer::Choose(c.Path));
+    dialogs.Answer(TDialogAnswer::Press(mrOk));
+    OpenWithin(c, [&] { Menu().Open1->trigger(); });
+    EXPECT_EQ(dialogs.Shown().size(), shown + 3);
+    EXPECT_EQ(dialogs.Shown().back().Box.Caption, "Ошибка");
+    EXPECT_EQ(Lines(), std::vector<std::string>{"xтекст"});
+    EXPECT_EQ(Caption(), Path("a.txt") + " *");
+    EXPECT_TRUE(Main().IsModified());
+    EXPECT_EQ(CurrentFileName, Path("a.txt"));
   }
 }
 
