@@ -2,7 +2,6 @@
 // showing, so that what a user would see can be looked at without a person to answer.
 #pragma once
 
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
 
@@ -10,8 +9,6 @@
 
 namespace zuv {
 
-// Title, filters, the folder and the file the dialog opens on.
-void SetUpFileDialog(QFileDialog& box, const TFileDialog& dialog);
 // Icon, caption, text and buttons of a message box (on a box without buttons).
 void SetUpMessageBox(QMessageBox& message, const TMessageBox& box);
 // The font dialog on the initial font (and colour, with effects).

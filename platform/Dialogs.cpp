@@ -4,13 +4,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -19,7 +17,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QTreeView>
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
@@ -29,8 +26,7 @@
 #include "platform/Cp1251.h"
 #include "platform/DialogSetup.h"
 #include "platform/ElideNames.h"
-#include "platform/FileColumns.h"
-#include "platform/FileFilter.h"
+#include "platform/FileBox.h"
 #include "platform/FileName.h"
 #include "platform/FontStyleNames.h"
 #include "platform/QtFormat.h"
@@ -106,73 +102,7 @@ void ReportUnanswered(const std::string& what) {
                ToQStringWithNames(what).toLocal8Bit().constData());
 }
 
-// The dialog's initial folder, or without one the current directory, as a full name.
-std::string GivenFolder(const TFileDialog& dialog) {
-  const std::string current = CurrentFolder();
-  return dialog.InitialDir.empty() ? current : AbsoluteFileName(dialog.InitialDir, current);
-}
-
-// The file the dialog names, as a full name; "" for none. A relative name lies in the
-// dialog's initial folder, or without one in the current directory, where the program
-// itself would open it.
-std::string GivenFile(const TFileDialog& dialog) {
-  return AbsoluteFileName(dialog.FileName, GivenFolder(dialog));
-}
-
-QString StartPath(const TFileDialog& dialog) {
-  return ToQStringWithNames(GivenFile(dialog));
-}
-
 }  // namespace
-
-namespace {
-
-// Qt opens its dialog too narrow for the size, type and date of a file: those columns take
-// the width their contents need, the name the rest, and the dialog opens wide enough for all
-// of them (within the screen).
-void FitFileDialogColumns(QFileDialog& box) {
-  if (auto* files = box.findChild<QTreeView*>()) {
-    QHeaderView* header = files->header();
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < header->count(); ++column)
-      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-  }
-  constexpr int kShownCharacters = 120;
-  constexpr int kShownLines = 30;
-  const QFontMetrics metrics(box.font());
-  QSize size(std::max(box.width(), kShownCharacters * metrics.averageCharWidth()),
-             std::max(box.height(), kShownLines * metrics.height()));
-  if (const QScreen* screen = box.screen())
-    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
-  box.resize(size);
-}
-
-}  // namespace
-
-void SetUpFileDialog(QFileDialog& box, const TFileDialog& dialog) {
-  box.setWindowTitle(ToQString(dialog.Title));
-  // Before the folder is set: the views are pointed at the proxy's root.
-  box.setProxyModel(new TFileColumns(&box));
-  box.setFileMode(box.acceptMode() == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                              : QFileDialog::AnyFile);
-  const QStringList filters = ToQtNameFilters(dialog.Filter);
-  if (!filters.isEmpty()) {
-    box.setNameFilters(filters);
-    box.selectNameFilter(filters.value(dialog.FilterIndex - 1, filters.first()));
-  }
-  if (!dialog.DefaultExt.empty()) box.setDefaultSuffix(ToQString(dialog.DefaultExt));
-  if (!dialog.InitialDir.empty()) box.setDirectory(ToQStringWithNames(dialog.InitialDir));
-  // The dialog starts in the folder of the file it names.
-  const QString start = StartPath(dialog);
-  if (!start.isEmpty()) {
-    box.setDirectory(QFileInfo(start).absolutePath());
-    box.selectFile(start);
-  }
-  // The program asks its own overwrite question.
-  box.setOption(QFileDialog::DontConfirmOverwrite);
-  FitFileDialogColumns(box);
-}
 
 // A box of a long name or line would be wider (or higher) than the screen, with its buttons
 // out of reach: what it shows is shortened to a few lines of half the screen's width.
@@ -187,17 +117,6 @@ void SetUpMessageBox(QMessageBox& message, const TMessageBox& box) {
     QPushButton* button = message.addButton(QtButton(r));
     if (r == box.DefaultButton) message.setDefaultButton(button);
   }
-}
-
-bool TakeChosenFile(const TFileDialog& dialog, const QString& shown, std::string& name) {
-  const std::string file = GivenFile(dialog);
-  std::vector<std::string> given = {file, FolderOf(file)};
-  if (!dialog.InitialDir.empty()) given.push_back(GivenFolder(dialog));
-  if (FileNameOnDisk(shown, given, name)) return true;
-  ShowWarning("Под именем \"" + name +
-              "\" видно несколько разных файлов или папок: их имена записаны не в UTF-8, и "
-              "какой из них выбран, не понять. Выберите файл ещё раз или переименуйте их.");
-  return false;
 }
 
 namespace {
@@ -319,22 +238,14 @@ TFontChoice FontDialogChoice(const QFontDialog& box, const TFontChoice& initial)
 
 namespace {
 
-TFileChoice RunFileDialog(const TFileDialog& dialog, QFileDialog::AcceptMode mode) {
+TFileChoice RunFileDialog(const TFileDialog& dialog, bool save) {
   if (NoScreen()) {
     ReportUnanswered("a file dialog: " + dialog.Title);
     return {};
   }
-  QFileDialog box(QApplication::activeWindow());
-  box.setAcceptMode(mode);
-  SetUpFileDialog(box, dialog);
-  TFileChoice choice;
-  do {
-    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return {};
-  } while (!TakeChosenFile(dialog, box.selectedFiles().first(), choice.FileName));
-  choice.Ok = true;
-  choice.FilterIndex = static_cast<int>(box.nameFilters().indexOf(box.selectedNameFilter())) + 1;
-  if (choice.FilterIndex < 1) choice.FilterIndex = dialog.FilterIndex;
-  return choice;
+  TFileBox box(dialog, save, QApplication::activeWindow());
+  if (box.exec() != QDialog::Accepted) return {};
+  return {true, box.Chosen(), box.FilterIndex()};
 }
 
 class TQtDialogs : public TDialogService {
@@ -353,13 +264,9 @@ class TQtDialogs : public TDialogService {
     return HasButton(box.Buttons, mrCancel) ? mrCancel : HasButton(box.Buttons, mrNo) ? mrNo : mrOk;
   }
 
-  TFileChoice OpenFile(const TFileDialog& dialog) override {
-    return RunFileDialog(dialog, QFileDialog::AcceptOpen);
-  }
+  TFileChoice OpenFile(const TFileDialog& dialog) override { return RunFileDialog(dialog, false); }
 
-  TFileChoice SaveFile(const TFileDialog& dialog) override {
-    return RunFileDialog(dialog, QFileDialog::AcceptSave);
-  }
+  TFileChoice SaveFile(const TFileDialog& dialog) override { return RunFileDialog(dialog, true); }
 
   std::optional<TFontChoice> ChooseFont(const TFontChoice& initial, bool effects) override {
     if (NoScreen()) {

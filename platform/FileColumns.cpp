@@ -1,7 +1,7 @@
 #include "platform/FileColumns.h"
 
-#include <QFileSystemModel>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <array>
 
 #include "platform/Cp1251.h"
@@ -9,8 +9,6 @@
 namespace zuv {
 
 namespace {
-
-enum TColumn { kName, kSize, kType, kDate };
 
 QLocale Russian() {
   return QLocale(QLocale::Russian, QLocale::Russia);
@@ -21,20 +19,6 @@ QString BytesWord(qint64 n) {
   const qint64 lastTwo = n % 100;
   const bool few = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
   return ToQString(few ? "байта" : "байт");
-}
-
-// The types Qt's icon provider names in English, by the Russian a Russian system gives them.
-QString RussianType(const QString& type) {
-  static const std::array<std::pair<const char*, const char*>, 5> kTypes{{
-      {"Folder", "Папка"},
-      {"Drive", "Диск"},
-      {"Shortcut", "Ярлык"},
-      {"File", "Файл"},
-      {"Unknown", "Неизвестно"},
-  }};
-  for (const auto& [english, russian] : kTypes)
-    if (type == QLatin1String(english)) return ToQString(russian);
-  return type;
 }
 
 }  // namespace
@@ -53,20 +37,16 @@ QString FileSizeText(qint64 bytes) {
   return locale.toString(size, 'f', 2) + QLatin1Char(' ') + ToQString(kUnits[unit]);
 }
 
-QVariant TFileColumns::data(const QModelIndex& index, int role) const {
-  const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-  if (!files || role != Qt::DisplayRole) return QIdentityProxyModel::data(index, role);
-  const QModelIndex source = mapToSource(index);
-  switch (index.column()) {
-    case kSize:
-      return files->isDir(source) ? QString() : FileSizeText(files->size(source));
-    case kType:
-      return RussianType(files->type(source));
-    case kDate:
-      return Russian().toString(files->lastModified(source), QLocale::ShortFormat);
-    default:
-      return QIdentityProxyModel::data(index, role);
-  }
+QString FileTypeText(const QString& shownName, bool folder) {
+  if (folder) return ToQString("Папка");
+  // By the name alone: the file is not read for a listing.
+  static const QMimeDatabase mimes;
+  const QMimeType type = mimes.mimeTypeForFile(shownName, QMimeDatabase::MatchExtension);
+  return type.comment().isEmpty() ? type.name() : type.comment();
+}
+
+QString FileDateText(const QDateTime& time) {
+  return Russian().toString(time, QLocale::ShortFormat);
 }
 
 }  // namespace zuv

@@ -11,16 +11,13 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
-#include <QTest>
 #include <QTranslator>
-#include <QTreeView>
 #include <algorithm>
 
 #include "platform/Cp1251.h"
@@ -31,9 +28,7 @@
 #include "platform/FontStyleNames.h"
 #include "platform/QtTranslations.h"
 #include "platform/ScriptedDialogs.h"
-#include "tests/platform/FileBytes.h"
 #include "tests/platform/ScriptedDialogsFixture.h"
-#include "tests/platform/TempDir.h"
 
 namespace zuv {
 namespace {
@@ -125,58 +120,8 @@ TEST(Dialogs, WithoutAScreenTheRealBoxAnswersItsDefault) {
   EXPECT_FALSE(Dialogs().OpenFile({}).Ok);
 }
 
-// A relative name opens the dialog in its own folder (relative to the current directory,
-// as the program opens it), so that Enter writes where the name points.
-TEST(Dialogs, AFileDialogOpensInTheFolderOfTheFileItNames) {
-  TTempDir dir;
-  const QString top = QString::fromStdString(dir.Folder());
-  ASSERT_TRUE(QDir(top).mkpath(QStringLiteral("program")));
-  ASSERT_TRUE(QDir(top).mkpath(QStringLiteral("texts")));
-  PutFileBytes(dir.Path("texts/a.txt"), "text");
-  const QString oldCurrent = QDir::currentPath();
-  QDir::setCurrent(top + QStringLiteral("/program"));
-  struct TCase {
-    const char* name;
-    std::string initialDir, folder, file;
-  } cases[] = {
-      {"../texts/a.txt", "", "texts", "texts/a.txt"},
-      {"a.txt", dir.Path("texts"), "texts", "texts/a.txt"},
-      {"", dir.Path("texts"), "texts", ""},
-  };
-  for (const TCase& c : cases) {
-    QFileDialog box;
-    box.setAcceptMode(QFileDialog::AcceptSave);
-    TFileDialog dialog;
-    dialog.FileName = c.name;
-    dialog.InitialDir = c.initialDir;
-    SetUpFileDialog(box, dialog);
-    EXPECT_EQ(box.directory().absolutePath().toStdString(), dir.Path(c.folder.c_str())) << c.name;
-    if (!c.file.empty()) {
-      ASSERT_FALSE(box.selectedFiles().isEmpty()) << c.name;
-      EXPECT_EQ(box.selectedFiles().first().toStdString(), dir.Path(c.file.c_str())) << c.name;
-    }
-  }
-  QDir::setCurrent(oldCurrent);
-}
-
-TEST(Dialogs, DialogsAndMessageBoxesShowANameOutsideTheCodePageWhole) {
-  TTempDir dir;
-  const QString folder = QString::fromStdString(dir.Folder()) + QStringLiteral(u"/Папка ő");
-  const QString file = folder + QStringLiteral(u"/Café — 🙂.txt");
-  ASSERT_TRUE(QDir().mkpath(folder));
-  PutFileBytes(file.toStdString(), "text");
-  for (const bool named : {true, false}) {
-    QFileDialog box;
-    box.setAcceptMode(QFileDialog::AcceptSave);
-    TFileDialog dialog;
-    (named ? dialog.FileName : dialog.InitialDir) = FileNameFromQString(named ? file : folder);
-    SetUpFileDialog(box, dialog);
-    EXPECT_EQ(box.directory().absolutePath(), folder);
-    if (named) {
-      ASSERT_FALSE(box.selectedFiles().isEmpty());
-      EXPECT_EQ(box.selectedFiles().first(), file);
-    }
-  }
+TEST(Dialogs, AMessageBoxShowsANameOutsideTheCodePageWhole) {
+  const QString file = QStringLiteral(u"/tmp/Папка ő/Café — 🙂.txt");
   QMessageBox message;
   TMessageBox shown;
   shown.Text = "Файл \"" + FileNameFromQString(file) + "\" не найден";
@@ -368,35 +313,6 @@ TEST(Dialogs, AFontDialogWithEffectsOffersUnderlineStrikeOutAndColour) {
     EXPECT_TRUE(chosen.Font.underline() || chosen.Font.strikeOut());
     EXPECT_EQ(chosen.Color, clRed);
   }
-}
-
-// The size, type and date of every file are shown whole beside its name, whatever widths
-// Qt's dialog starts with (its own, or those an earlier session left in Qt's settings).
-TEST(Dialogs, AFileDialogShowsEveryColumnWhole) {
-  TTempDir folder;
-  PutFileBytes(folder.Path("text.txt"), std::string(20000, 'x'));
-  TFileDialog dialog;
-  dialog.InitialDir = folder.Folder();
-  QFileDialog box;
-  box.setOption(QFileDialog::DontUseNativeDialog);
-  if (auto* files = box.findChild<QTreeView*>()) {
-    files->header()->setSectionResizeMode(QHeaderView::Interactive);
-    for (int column = 1; column < files->header()->count(); ++column)
-      files->header()->resizeSection(column, 20);
-  }
-  SetUpFileDialog(box, dialog);
-  box.show();
-  auto* files = box.findChild<QTreeView*>();
-  ASSERT_TRUE(files);
-  for (int i = 0; i < 200 && files->model()->rowCount(files->rootIndex()) == 0; ++i)
-    QTest::qWait(10);
-  ASSERT_GT(files->model()->rowCount(files->rootIndex()), 0);
-  QTest::qWait(10);
-  const QHeaderView* header = files->header();
-  const QAbstractItemView* view = files;  // whose column hint is public
-  for (int column = 1; column < header->count(); ++column)
-    EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column)) << column;
-  EXPECT_LE(header->length(), files->viewport()->width());
 }
 
 TEST(Dialogs, FiltersInQtForm) {

@@ -2,7 +2,6 @@
 // always was, any other comes back whole, and every way a name enters keeps it.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
@@ -16,29 +15,12 @@
 #include "platform/TextFile.h"
 #include "tests/platform/FileBytes.h"
 #include "tests/platform/ForeignNames.h"
+#include "tests/platform/RawEntries.h"
 #include "tests/platform/ScriptedDialogsFixture.h"
 #include "tests/platform/TempDir.h"
 
 namespace zuv {
 namespace {
-
-// Entries whose names Qt cannot decode, and so QTemporaryDir cannot remove: removed here,
-// the last made first.
-class TRawEntries {
- public:
-  ~TRawEntries() {
-    for (auto it = names_.rbegin(); it != names_.rend(); ++it)
-      std::remove(it->c_str());
-  }
-  bool MakeFolder(const std::string& name) {
-    names_.push_back(name);
-    return ::mkdir(name.c_str(), 0700) == 0;
-  }
-  void Add(const std::string& name) { names_.push_back(name); }
-
- private:
-  std::vector<std::string> names_;
-};
 
 struct TNameCase {
   const char* what;
