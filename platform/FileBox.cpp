@@ -16,6 +16,7 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "core/FileMessages.h"
 #include "platform/Cp1251.h"
 #include "platform/FileFilter.h"
 #include "platform/FileName.h"
@@ -150,8 +151,12 @@ int TFileBox::FilterIndex() const {
 
 bool TFileBox::EnterFolder(const std::string& folder) {
   std::vector<TFolderEntry> entries;
-  const bool readable = ListFolder(folder, FilterPatterns(filters_->currentText()), entries);
-  if (!readable && FolderExists(folder_)) return false;
+  const int problem = ListFolder(folder, FilterPatterns(filters_->currentText()), entries);
+  // The folder the dialog opens in is shown, if empty, whatever keeps it from being read.
+  if (problem && !folder_.empty()) {
+    ShowWarning("Не удаётся открыть папку \"" + folder + "\": " + FileProblemText(problem));
+    return false;
+  }
   if (folder != folder_) picked_.clear();
   folder_ = folder;
   model_.Show(std::move(entries));
@@ -167,7 +172,7 @@ bool TFileBox::EnterFolder(const std::string& folder) {
   for (const std::string& item : folderItems_)
     folders_->addItem(ToQStringWithNames(item));
   up_->setEnabled(folder_ != "/");
-  return readable;
+  return problem == 0;
 }
 
 void TFileBox::Relist() {

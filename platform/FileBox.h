@@ -29,7 +29,8 @@ class TFileBox : public QDialog {
  public:
   TFileBox(const TFileDialog& dialog, bool save, QWidget* parent = nullptr);
 
-  // The folder shown (carried); entering one that cannot be read leaves the box where it is.
+  // The folder shown (carried). One that cannot be read is named in a warning, and the box
+  // stays where it was.
   const std::string& Folder() const { return folder_; }
   bool EnterFolder(const std::string& folder);
   // Once accepted: the file chosen (carried, full) and the filter in use (1-based).

@@ -8,6 +8,7 @@
 #include <QFileIconProvider>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/FileColumns.h"
 #include "platform/FileName.h"
@@ -45,12 +46,12 @@ std::string NameInFolder(const std::string& folder, const std::string& name) {
   return folder.empty() || folder.back() == '/' ? folder + name : folder + '/' + name;
 }
 
-bool ListFolder(const std::string& folder, const QStringList& patterns,
-                std::vector<TFolderEntry>& entries) {
+int ListFolder(const std::string& folder, const QStringList& patterns,
+               std::vector<TFolderEntry>& entries) {
   entries.clear();
   const std::string osFolder = OsFileName(folder);
   DIR* dir = ::opendir(osFolder.c_str());
-  if (!dir) return false;
+  if (!dir) return errno;
   const std::vector<QRegularExpression> fits = PatternExpressions(patterns);
   while (const dirent* item = ::readdir(dir)) {
     if (item->d_name[0] == '.') continue;
@@ -76,7 +77,7 @@ bool ListFolder(const std::string& folder, const QStringList& patterns,
     const int order = collator.compare(a.Shown, b.Shown);
     return order != 0 ? order < 0 : a.Name < b.Name;
   });
-  return true;
+  return 0;
 }
 
 void TFolderModel::Show(std::vector<TFolderEntry> entries) {

@@ -26,9 +26,9 @@ QStringList FilterPatterns(const QString& filter);
 
 // The folder's (a carried name) subfolders, then its files that fit one of the patterns (none:
 // every file), each group in the order of their shown names; hidden entries (a leading ".")
-// are left out. False when the folder cannot be read.
-bool ListFolder(const std::string& folder, const QStringList& patterns,
-                std::vector<TFolderEntry>& entries);
+// are left out. 0, or the system's error number when the folder cannot be read.
+int ListFolder(const std::string& folder, const QStringList& patterns,
+               std::vector<TFolderEntry>& entries);
 
 // A carried name inside a folder.
 std::string NameInFolder(const std::string& folder, const std::string& name);

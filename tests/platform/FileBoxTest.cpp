@@ -167,7 +167,7 @@ TEST_F(FileBoxTest, TheListingHoldsNamesThatAreNotUtf8) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<TFolderEntry> entries;
-    ASSERT_TRUE(ListFolder(Carried(folder), c.patterns, entries));
+    ASSERT_EQ(ListFolder(Carried(folder), c.patterns, entries), 0);
     std::vector<std::string> names;
     std::vector<QString> shown;
     for (const TFolderEntry& entry : entries) {
@@ -184,7 +184,7 @@ TEST_F(FileBoxTest, TheListingHoldsNamesThatAreNotUtf8) {
   EXPECT_EQ(FilterPatterns(QStringLiteral(u"Тексты (*.txt *.rtf)")),
             QStringList({QStringLiteral("*.txt"), QStringLiteral("*.rtf")}));
   std::vector<TFolderEntry> entries;
-  EXPECT_FALSE(ListFolder(Carried(folder + "/none"), {}, entries));
+  EXPECT_EQ(ListFolder(Carried(folder + "/none"), {}, entries), ENOENT);
 }
 
 // Of names that look alike, the one clicked in the list is the one chosen; one only typed
@@ -239,11 +239,25 @@ TEST_F(FileBoxTest, TheEntryChosenInTheListIsTheOneReached) {
   EXPECT_FALSE(PressEnter(box));
   ASSERT_EQ(dialogs.Shown().size(), 2u);
   EXPECT_EQ(dialogs.Shown()[1].Box.Text, "Файл \"" + Carried(folder) + "/missing.txt\" не найден");
+  // A folder gone since it was listed is named in a warning, and the dialog stays.
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder + "/gone")));
+  box.EnterFolder(Carried(folder));
+  const QModelIndex gone = RowOf(box, "gone");
+  ASSERT_TRUE(QDir().rmdir(QString::fromStdString(folder + "/gone")));
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  box.FileList().setCurrentIndex(gone);
+  EXPECT_FALSE(PressEnter(box, &box.FileList()));
+  EXPECT_EQ(box.Folder(), Carried(folder));
+  ASSERT_EQ(dialogs.Shown().size(), 3u);
+  EXPECT_EQ(dialogs.Shown()[2].Box.Text.rfind(
+                "Не удаётся открыть папку \"" + Carried(folder) + "/gone\": ", 0),
+            0u);
+
   // A full path typed through folders that look alike cannot be told apart either.
   dialogs.Answer(TDialogAnswer::Press(mrOk));
   box.NameField().setText(ToQStringWithNames(Carried(worldOs)) + QStringLiteral("/a.txt"));
   EXPECT_FALSE(PressEnter(box));
-  EXPECT_EQ(dialogs.Shown().size(), 3u);
+  EXPECT_EQ(dialogs.Shown().size(), 4u);
 }
 
 TEST_F(FileBoxTest, ANameOutsideTheCodePageIsShownWhole) {
