@@ -88,6 +88,8 @@ TFileBox::TFileBox(const TFileDialog& dialog, bool save, QWidget* parent)
   files_->setSelectionMode(QAbstractItemView::SingleSelection);
   files_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   files_->setAllColumnsShowFocus(true);
+  files_->setSortingEnabled(true);
+  files_->sortByColumn(TFolderModel::kName, Qt::AscendingOrder);
   name_ = new QLineEdit(this);
   filters_ = new QComboBox(this);
   auto* buttons = new QDialogButtonBox(

@@ -69,20 +69,53 @@ int ListFolder(const std::string& folder, const QStringList& patterns,
     entries.push_back(std::move(entry));
   }
   ::closedir(dir);
+  SortEntries(entries, TFolderModel::kName, Qt::AscendingOrder);
+  return 0;
+}
+
+void SortEntries(std::vector<TFolderEntry>& entries, int column, Qt::SortOrder order) {
   QCollator collator;
   collator.setNumericMode(true);
   collator.setCaseSensitivity(Qt::CaseInsensitive);
+  const auto compare = [&](const TFolderEntry& a, const TFolderEntry& b) {
+    switch (column) {
+      case TFolderModel::kSize:
+        if (a.Size != b.Size) return a.Size < b.Size ? -1 : 1;
+        break;
+      case TFolderModel::kType:
+        if (const int type = collator.compare(FileTypeText(a.Shown, a.IsFolder),
+                                              FileTypeText(b.Shown, b.IsFolder)))
+          return type;
+        break;
+      case TFolderModel::kDate:
+        if (a.Modified != b.Modified) return a.Modified < b.Modified ? -1 : 1;
+        break;
+      default:
+        break;
+    }
+    const int name = collator.compare(a.Shown, b.Shown);
+    return name != 0 ? name : a.Name.compare(b.Name);
+  };
   std::sort(entries.begin(), entries.end(), [&](const TFolderEntry& a, const TFolderEntry& b) {
     if (a.IsFolder != b.IsFolder) return a.IsFolder;
-    const int order = collator.compare(a.Shown, b.Shown);
-    return order != 0 ? order < 0 : a.Name < b.Name;
+    const int c = compare(a, b);
+    return order == Qt::AscendingOrder ? c < 0 : c > 0;
   });
-  return 0;
 }
 
 void TFolderModel::Show(std::vector<TFolderEntry> entries) {
   beginResetModel();
   entries_ = std::move(entries);
+  if (sortColumn_ != kName || sortOrder_ != Qt::AscendingOrder)
+    SortEntries(entries_, sortColumn_, sortOrder_);
+  endResetModel();
+}
+
+void TFolderModel::sort(int column, Qt::SortOrder order) {
+  sortColumn_ = column;
+  sortOrder_ = order;
+  beginResetModel();
+  SortEntries(entries_, column, order);
   endResetModel();
 }
 

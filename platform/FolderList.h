@@ -30,6 +30,9 @@ QStringList FilterPatterns(const QString& filter);
 int ListFolder(const std::string& folder, const QStringList& patterns,
                std::vector<TFolderEntry>& entries);
 
+// Folders before files, each in the order of the column (0: name), the same ones by name.
+void SortEntries(std::vector<TFolderEntry>& entries, int column, Qt::SortOrder order);
+
 // A carried name inside a folder.
 std::string NameInFolder(const std::string& folder, const std::string& name);
 
@@ -44,9 +47,13 @@ class TFolderModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  // A click on a column's header: folders stay first; a folder listed later keeps the order.
+  void sort(int column, Qt::SortOrder order) override;
 
  private:
   std::vector<TFolderEntry> entries_;
+  int sortColumn_ = kName;
+  Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 
 }  // namespace zuv

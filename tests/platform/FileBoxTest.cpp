@@ -260,6 +260,31 @@ TEST_F(FileBoxTest, TheEntryChosenInTheListIsTheOneReached) {
   EXPECT_EQ(dialogs.Shown().size(), 4u);
 }
 
+// A click on a column's header orders the list by it, folders first, and a folder entered
+// later is listed in that order too.
+TEST_F(FileBoxTest, AColumnsHeaderOrdersTheList) {
+  PutFileBytes(dir.Path("s1.txt"), std::string(1, 'x'));
+  PutFileBytes(dir.Path("s3.txt"), std::string(300, 'x'));
+  PutFileBytes(dir.Path("s2.txt"), std::string(20, 'x'));
+  TFileDialog dialog;
+  dialog.InitialDir = dir.Folder();
+  TFileBox box(dialog, false);
+  const auto names = [&] {
+    std::vector<std::string> out;
+    for (int row = 0; row < box.Listing().rowCount(); ++row) {
+      const TFolderEntry* entry = box.Listing().Entry(box.Listing().index(row, 0));
+      out.push_back(entry->IsFolder ? "folder" : entry->Name);
+    }
+    return out;
+  };
+  const std::vector<std::string> bySize = {"folder", "folder", "s3.txt", "s2.txt", "s1.txt"};
+  EXPECT_EQ(names(), (std::vector<std::string>{"folder", "folder", "s1.txt", "s2.txt", "s3.txt"}));
+  box.FileList().header()->setSortIndicator(TFolderModel::kSize, Qt::DescendingOrder);
+  EXPECT_EQ(names(), bySize);
+  box.EnterFolder(dir.Folder());
+  EXPECT_EQ(names(), bySize);
+}
+
 TEST_F(FileBoxTest, ANameOutsideTheCodePageIsShownWhole) {
   const QString folder = QString::fromStdString(dir.Folder()) + QStringLiteral(u"/Папка ő");
   const QString name = QStringLiteral(u"Café — 🙂.txt");
