@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "core/CombiDicLoader.h"
+#include "core/DicFile.h"
 #include "core/DicLoader.h"
 #include "core/MyLists.h"
 #include "core/Settings.h"
@@ -19,6 +20,7 @@
 #include "platform/Cp1251.h"
 #include "platform/RichEdit.h"
 #include "platform/StrToInt.h"
+#include "platform/TextFile.h"
 
 namespace zuv {
 
@@ -33,6 +35,7 @@ constexpr const char* kEditor = kEditorSection;
 constexpr const char* kFiles = kFilesSection;
 constexpr const char* kDefaultFontName = "Courier New";
 constexpr int kTestingFontSize = 11;
+constexpr const char* kDeliveredCombiFile = "combi.dat";
 
 TGeometry ScreenDefaults() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -92,6 +95,7 @@ void TSettingsFile::ReadRecentFiles(const TIniFile& ini) {
 }
 
 void TSettingsFile::LoadSettings() {
+  const bool firstStart = !NameExists(IniPath);
   SettingsIni = std::make_unique<TIniFile>(IniPath);
   const TIniFile& ini = *SettingsIni;
   if (std::string error; !ini.CheckReadable(error)) form_.ShowError(error);
@@ -107,6 +111,12 @@ void TSettingsFile::LoadSettings() {
 
   DictionaryFile = ExpandFromProgramDir(ini.ReadString(kZuv, "Dictionary", "zuv.dat"));
   CombiDictionaryFile = ExpandFromProgramDir(ini.ReadString(kZuv, "CombiDictionary", ""));
+  // A new user gets the combination dictionary delivered beside the program; a settings
+  // file, once there, says whether there is one.
+  if (firstStart && DicFileExists(ExpandFromProgramDir(kDeliveredCombiFile))) {
+    CombiDictionaryFile = ExpandFromProgramDir(kDeliveredCombiFile);
+    m.CombiWords1->setChecked(true);
+  }
   m.LastFile1->setChecked(ini.ReadBool(kZuv, "RecallLastFile", true));
   LinesBelow = numbers.LinesBelow;
   ContextAddLetters = numbers.ContextAddLetters;

@@ -360,6 +360,11 @@ bool FolderExists(std::string_view path) {
   return ::stat(OsFileName(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool NameExists(std::string_view path) {
+  struct stat st;
+  return ::lstat(OsFileName(path).c_str(), &st) == 0;
+}
+
 bool ReadWholeFile(std::string_view path, std::string& bytes, std::string* error) {
   const int problem = ReadWholeRegularFile(OsFileName(path), bytes);
   return problem == 0 || ReadFailed(error, path, problem);

@@ -14,6 +14,8 @@ namespace zuv {
 // True for an existing file that is not a folder.
 bool FileExists(std::string_view path);
 bool FolderExists(std::string_view path);
+// True when anything has that name: a file of any kind, a folder, a link to nothing.
+bool NameExists(std::string_view path);
 
 // Only a regular file of at most kMaxFileBytes is read (core/WholeFile.h): a folder, a
 // device, a FIFO or a bigger file is refused with a message before a byte is read.

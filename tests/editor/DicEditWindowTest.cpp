@@ -271,7 +271,8 @@ TEST_F(DicEditWindowTest, FindOpensNothingUntilTheMainWindowGivesItsDialog) {
 TEST_F(DicEditWindowTest, TheMainWindowLoadsAnotherDictionary) {
   PutDictionary();
   PutFile("other.dat", "ёж\r\n");
-  PutFile("combi.dat", "всё равно\r\n");
+  // Not combi.dat, which a first start would load.
+  PutFile("phrases.dat", "всё равно\r\n");
   Start();
   const std::string before = DictionaryFile;
   dialogs.Answer(TDialogAnswer::Dismiss());
@@ -293,10 +294,10 @@ TEST_F(DicEditWindowTest, TheMainWindowLoadsAnotherDictionary) {
   dialogs.Answer(TDialogAnswer::Dismiss());
   Menu().OpenCombiDic1->trigger();
   EXPECT_FALSE(Menu().CombiWords1->isChecked());
-  dialogs.Answer(TDialogAnswer::Choose(Path("combi.dat")));
+  dialogs.Answer(TDialogAnswer::Choose(Path("phrases.dat")));
   Menu().OpenCombiDic1->trigger();
   EXPECT_TRUE(Menu().CombiWords1->isChecked());
-  EXPECT_EQ(CombiDictionaryFile, Path("combi.dat"));
+  EXPECT_EQ(CombiDictionaryFile, Path("phrases.dat"));
 }
 
 TEST_F(DicEditWindowTest, CopyingASelectionAddsItsLinesToTheWordWindow) {

@@ -346,6 +346,50 @@ TEST_F(SettingsTest, ASettingsFileNoReaderMayReadGivesTheDefaultsAndIsKept) {
   }
 }
 
+// The delivered combination dictionary serves a new user from the first start; a settings
+// file decides once it is there, and the testing mode keeps its own combinations.
+TEST_F(SettingsTest, AFirstStartUsesTheDeliveredCombinationDictionary) {
+  PutDictionary();
+  PutFile("combi.dat", "всё-таки\r\nо чём\r\n");
+  Start();
+  EXPECT_EQ(CombiDictionaryFile, Path("combi.dat"));
+  EXPECT_EQ(CombiDic.Count(), 2);
+  EXPECT_TRUE(Menu().CombiWords1->isChecked());
+  EXPECT_TRUE(Menu().CombiWords1->isEnabled());
+  EXPECT_TRUE(dialogs.Shown().empty());
+  // Switched off, it stays off: the settings file now answers.
+  Menu().CombiWords1->trigger();
+  Restart();
+  EXPECT_EQ(CombiDictionaryFile, Path("combi.dat"));
+  EXPECT_FALSE(Menu().CombiWords1->isChecked());
+}
+
+TEST_F(SettingsTest, ASettingsFileThatNamesNoCombinationDictionaryKeepsNone) {
+  PutDictionary();
+  PutFile("combi.dat", "о чём\r\n");
+  for (const char* ini : {"[Zuv]\r\nCombiDictionary=\r\nCombiWords=1\r\n", "[Zuv]\r\n"}) {
+    SCOPED_TRACE(ini);
+    PutIni(ini);
+    CombiDic.Clear();
+    Start();
+    EXPECT_EQ(CombiDictionaryFile, "");
+    EXPECT_EQ(CombiDic.Count(), 0);
+    EXPECT_FALSE(Menu().CombiWords1->isChecked());
+    ASSERT_TRUE(Close());
+    windows.reset();
+  }
+}
+
+TEST_F(SettingsTest, TheTestingModeKeepsItsOwnCombinations) {
+  PutFile("combi.dat", "а б\r\nв г\r\nд е\r\nё ж\r\nз и\r\n");
+  Start({"/t"});
+  EXPECT_EQ(CombiDictionaryFile, "***");
+  EXPECT_EQ(CombiDic.Count(), 4);
+  EXPECT_TRUE(Menu().CombiWords1->isChecked());
+  EXPECT_TRUE(Close());
+  EXPECT_FALSE(QFileInfo::exists(ToQString(Path("zuv.ini"))));
+}
+
 TEST_F(SettingsTest, TheDeliveredDictionaryLoadsWithoutAMessage) {
   PutFile("zuv.dat", FileBytes(ZUV_DATA_DIR "/zuv.dat"));
   PutFile("text.txt", "Все еще впереди.\r\n");
