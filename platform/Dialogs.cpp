@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -28,6 +27,7 @@
 #include "platform/ElideNames.h"
 #include "platform/FileBox.h"
 #include "platform/FileName.h"
+#include "platform/FontDialogStyles.h"
 #include "platform/FontStyleNames.h"
 #include "platform/QtFormat.h"
 #include "platform/WindowRoutines.h"
@@ -161,33 +161,6 @@ void AddColorList(QGroupBox& effects, TColor initial) {
   effects.layout()->addWidget(colors);
 }
 
-// How far apart two slants are: upright and slanted most, italic and oblique a little.
-int SlantDistance(QFont::Style a, QFont::Style b) {
-  if (a == b) return 0;
-  return a == QFont::StyleNormal || b == QFont::StyleNormal ? 2 : 1;
-}
-
-// Qt's dialog finds the style it opens on by its name in the language of Qt's texts
-// ("Normal" in Russian is no face's style): it is given the face's own name of the style
-// nearest to the font's slant, then to its weight. The slant is the face's own: a face such as
-// DejaVu Sans Mono has oblique styles, which Qt counts as not italic, and a weight-only match
-// took its Oblique for its Book and its Bold Oblique for its Bold.
-QString FaceStyleName(const QString& family, const QFont& font) {
-  QString best;
-  int bestDistance = 0;
-  for (const QString& style : QFontDatabase::styles(family)) {
-    const QFont face =
-        QFontDatabase::font(family, style, font.pointSize() > 0 ? font.pointSize() : 12);
-    const int distance =
-        10000 * SlantDistance(face.style(), font.style()) + std::abs(face.weight() - font.weight());
-    if (best.isEmpty() || distance < bestDistance) {
-      best = style;
-      bestDistance = distance;
-    }
-  }
-  return best;
-}
-
 // Qt's sample line takes no room of its own: beside the effects it has theirs, without them
 // it would shrink to its frame. It keeps the height it has with them.
 void KeepSampleRoom(QGroupBox& effects, QFontDialog& box) {
@@ -203,10 +176,17 @@ void SetUpFontDialog(QFontDialog& box, const TFontChoice& initial, bool effects)
   // so that OK alone changes nothing.
   QFont shown = initial.Font;
   shown.setFamily(QFontInfo(initial.Font).family());
+  // Qt's dialog finds the style it opens on by its name in the language of Qt's texts
+  // ("Normal" in Russian is no face's style): it is given the face's own name. The slant is
+  // the face's own: DejaVu Sans Mono has oblique styles, which Qt counts as not italic, and a
+  // weight-only match took its Oblique for its Book.
   const QString style = FaceStyleName(shown.family(), shown);
   if (!style.isEmpty()) shown.setStyleName(style);
   box.setCurrentFont(shown);
   ShowRussianStyleNames(box);
+  KeepStyleAcrossFamilies(box);
+  FitStyleList(box);
+  ShowRussianSample(box);
   // Qt's dialog has no option to leave out its effects (the group of check boxes) and its
   // writing system (its one combo box and that one's label).
   for (QComboBox* combo : box.findChildren<QComboBox*>()) {
@@ -223,12 +203,12 @@ void SetUpFontDialog(QFontDialog& box, const TFontChoice& initial, bool effects)
       group->hide();
     }
   }
-  box.setProperty("StartFont", box.currentFont());
+  box.setProperty("StartFont", ChosenFont(box, initial.Font));
 }
 
 TFontChoice FontDialogChoice(const QFontDialog& box, const TFontChoice& initial) {
   TFontChoice chosen = initial;
-  const QFont font = box.currentFont();
+  const QFont font = ChosenFont(box, initial.Font);
   // The dialog's own font holds a point size where the editor's may hold pixels.
   if (font != box.property("StartFont").value<QFont>()) chosen.Font = font;
   if (const auto* colors = box.findChild<QComboBox*>(QLatin1String(kColorListName)))

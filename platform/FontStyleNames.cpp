@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStyledItemDelegate>
 
+#include "platform/Cp1251.h"
+
 namespace zuv {
 
 namespace {
@@ -17,11 +19,46 @@ QString QtStyleWord(const QString& word) {
       word == QLatin1String("Roman"))
     return QStringLiteral("Normal");
   if (word == QLatin1String("Semi")) return QStringLiteral("Demi");
+  if (word == QLatin1String("Ultra")) return QStringLiteral("Extra");
   return word;
 }
 
-QString Translated(const QString& words) {
-  return QCoreApplication::translate("QFontDatabase", words.toUtf8().constData());
+// The widths of a face, which Qt's translations lack.
+struct TStyleWord {
+  const char* Face;
+  const char* Russian;
+};
+constexpr TStyleWord kWidthWords[] = {
+    {"Condensed", "Узкий"},
+    {"Semi Condensed", "Полуузкий"},
+    {"Extra Condensed", "Сверхузкий"},
+    {"Ultra Condensed", "Сверхузкий"},
+    {"Expanded", "Широкий"},
+    {"Semi Expanded", "Полуширокий"},
+    {"Extra Expanded", "Сверхширокий"},
+    {"Ultra Expanded", "Сверхширокий"},
+};
+
+// The face's words, or the same when there is no Russian for them.
+QString Translated(const QString& face, const QString& qtWords) {
+  for (const TStyleWord& w : kWidthWords)
+    if (face == QLatin1String(w.Face)) return ToQString(w.Russian);
+  return QCoreApplication::translate("QFontDatabase", qtWords.toUtf8().constData());
+}
+
+// ExtraLight, SemiBold: words run together as some faces write them.
+QStringList StyleWords(const QString& style) {
+  QStringList words;
+  for (const QString& word : style.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    qsizetype start = 0;
+    for (qsizetype i = 1; i < word.size(); ++i)
+      if (word[i].isUpper() && word[i - 1].isLower()) {
+        words.push_back(word.mid(start, i - start));
+        start = i;
+      }
+    words.push_back(word.mid(start));
+  }
+  return words;
 }
 
 class TRussianStyleDelegate : public QStyledItemDelegate {
@@ -35,13 +72,13 @@ class TRussianStyleDelegate : public QStyledItemDelegate {
 }  // namespace
 
 QString RussianStyleName(const QString& style) {
-  const QStringList words = style.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const QStringList words = StyleWords(style);
   QStringList russian;
   for (qsizetype i = 0; i < words.size(); ++i) {
-    // Two words Qt names together (Demi Bold, Extra Light) before each word alone.
+    // Two words named together (Demi Bold, Extra Light) before each word alone.
     if (i + 1 < words.size()) {
       const QString pair = QtStyleWord(words[i]) + QLatin1Char(' ') + words[i + 1];
-      const QString text = Translated(pair);
+      const QString text = Translated(words[i] + QLatin1Char(' ') + words[i + 1], pair);
       if (text != pair) {
         russian.push_back(text);
         ++i;
@@ -49,7 +86,7 @@ QString RussianStyleName(const QString& style) {
       }
     }
     const QString word = QtStyleWord(words[i]);
-    const QString text = Translated(word);
+    const QString text = Translated(words[i], word);
     if (text == word) return style;
     russian.push_back(text);
   }

@@ -9,8 +9,8 @@ class QFontDialog;
 
 namespace zuv {
 
-// Bold Oblique -> Полужирный наклонный, Book -> Обычный; a name with a word Qt has no Russian
-// for stays as it is.
+// Bold Oblique -> Полужирный наклонный, Book -> Обычный, Condensed Bold -> Узкий полужирный,
+// ExtraLight -> Сверхсветлый; a name with a word there is no Russian for stays as it is.
 QString RussianStyleName(const QString& style);
 
 // The dialog's lists and its style field show the Russian names; what the dialog looks up and

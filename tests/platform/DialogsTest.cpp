@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
+#include <QTest>
 #include <QTranslator>
 #include <algorithm>
 
@@ -216,7 +217,9 @@ TEST(Dialogs, TheFontDialogOpensOnTheEditorsStyleAndShowsItsSample) {
       for (const QGroupBox* group : box.findChildren<QGroupBox*>())
         if (group->findChildren<QCheckBox*>().isEmpty()) sample = group->findChild<QLineEdit*>();
       ASSERT_TRUE(sample);
-      EXPECT_FALSE(sample->text().isEmpty());
+      // Russian letters, from the face alone: a face without them shows no stand-in's.
+      EXPECT_EQ(FromQString(sample->text()), "АаБбЁёЯя");
+      EXPECT_TRUE(sample->font().styleStrategy() & QFont::NoFontMerging);
       EXPECT_GE(sample->height(), QFontMetrics(sample->font()).height());
     }
   }
@@ -237,7 +240,10 @@ TEST(Dialogs, TheFontDialogNamesTheStylesInRussian) {
       {"Bold Oblique", "Полужирный наклонный"},
       {"Bold Italic", "Полужирный курсив"},
       {"Demi Bold", "Плотный"},
-      {"Condensed Bold", "Condensed Bold"},  // a word Qt has no Russian for
+      {"Condensed Bold Oblique", "Узкий полужирный наклонный"},
+      {"ExtraLight", "Сверхсветлый"},
+      {"SemiBold Italic", "Плотный курсив"},
+      {"Heavy", "Heavy"},  // a word there is no Russian for
       {"DejaVu Sans Mono", "DejaVu Sans Mono"},
   };
   for (const auto& n : names)
@@ -290,6 +296,92 @@ TEST(Dialogs, OkWithoutAChangeKeepsTheFontAsItWas) {
     EXPECT_EQ(chosen.Color, clNavy);
   }
   if (russian) QCoreApplication::removeTranslator(russian.get());
+}
+
+// The dialog's lists: fonts, styles (the face's own names) and sizes.
+QListView* DialogList(QFontDialog& box, int k) {
+  const QList<QListView*> lists = box.findChildren<QListView*>();
+  return lists.size() == 3 ? lists[k] : nullptr;
+}
+
+void ChooseRow(QListView& list, const QString& text) {
+  const QModelIndexList rows =
+      list.model()->match(list.model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+  ASSERT_FALSE(rows.isEmpty()) << text.toStdString();
+  list.setCurrentIndex(rows.first());
+}
+
+// Qt's dialog took a new family's first style where the style's name was not the family's:
+// from Liberation Mono's Regular to DejaVu Sans Mono's Oblique. The style the user had stays,
+// also through a family that lacks it.
+TEST(Dialogs, AFamilyChangeKeepsTheStyleTheUserHad) {
+  const struct {
+    const char* from;
+    int weight;
+    QFont::Style slant;
+    const char* to;
+    const char* style;
+  } cases[] = {
+      {"Liberation Mono", QFont::Normal, QFont::StyleNormal, "DejaVu Sans Mono", "Book"},
+      {"Liberation Mono", QFont::Normal, QFont::StyleNormal, "DejaVu Sans", "Book"},
+      {"Liberation Mono", QFont::Normal, QFont::StyleNormal, "DejaVu Serif Condensed", "Book"},
+      {"Liberation Mono", QFont::Bold, QFont::StyleItalic, "DejaVu Sans Mono", "Bold Oblique"},
+      {"DejaVu Sans Mono", QFont::Normal, QFont::StyleOblique, "Liberation Mono", "Italic"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+    QFont editor(QString::fromUtf8(c.from), 10, c.weight);
+    editor.setStyle(c.slant);
+    QFontDialog box;
+    box.setOption(QFontDialog::DontUseNativeDialog);
+    SetUpFontDialog(box, {editor, clBlack}, false);
+    QListView* families = DialogList(box, 0);
+    QListView* styles = DialogList(box, 1);
+    ASSERT_TRUE(families && styles);
+    ChooseRow(*families, QString::fromUtf8(c.to));
+    EXPECT_EQ(styles->currentIndex().data().toString().toStdString(), c.style);
+    const TFontChoice chosen = FontDialogChoice(box, {editor, clBlack});
+    EXPECT_EQ(chosen.Font.family().toStdString(), c.to);
+    EXPECT_EQ(chosen.Font.weight(), c.weight);
+    EXPECT_FALSE(chosen.Font.styleStrategy() & QFont::NoFontMerging);  // the sample's alone
+  }
+
+  // A style chosen by the user, through a family of one style.
+  QFontDialog box;
+  box.setOption(QFontDialog::DontUseNativeDialog);
+  SetUpFontDialog(box, {QFont(QStringLiteral("Liberation Mono"), 10), clBlack}, false);
+  QListView* families = DialogList(box, 0);
+  QListView* styles = DialogList(box, 1);
+  ASSERT_TRUE(families && styles);
+  ChooseRow(*families, QStringLiteral("DejaVu Sans"));
+  ChooseRow(*styles, QStringLiteral("Condensed Bold"));
+  ChooseRow(*families, QStringLiteral("DejaVu Math TeX Gyre"));
+  EXPECT_EQ(styles->currentIndex().data().toString(), QStringLiteral("Regular"));
+  ChooseRow(*families, QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(styles->currentIndex().data().toString(), QStringLiteral("Condensed Bold"));
+}
+
+// Every style's Russian name fits the style list, the longest of DejaVu Sans among them.
+TEST(Dialogs, TheStyleListShowsEveryNameWhole) {
+  std::unique_ptr<QTranslator> russian = RussianQtTranslator();
+  ASSERT_TRUE(russian);
+  QCoreApplication::installTranslator(russian.get());
+  QFontDialog box;
+  box.setOption(QFontDialog::DontUseNativeDialog);
+  SetUpFontDialog(box, {QFont(QStringLiteral("DejaVu Sans"), 10), clBlack}, false);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  QListView* styles = DialogList(box, 1);
+  ASSERT_TRUE(styles);
+  ASSERT_GE(styles->model()->rowCount(), 9) << "fonts-dejavu-extra";
+  for (int row = 0; row < styles->model()->rowCount(); ++row) {
+    const QModelIndex index = styles->model()->index(row, 0);
+    const QString shown = RussianStyleName(index.data().toString());
+    EXPECT_LE(styles->visualRect(index).left() + styles->fontMetrics().horizontalAdvance(shown),
+              styles->viewport()->width())
+        << FromQString(shown);
+  }
+  QCoreApplication::removeTranslator(russian.get());
 }
 
 // The compact edition's dialog offers underline, strike-out and the text colour.
