@@ -26,11 +26,12 @@ namespace {
 // writes carries those.
 const QString kPaneTextFormat = QStringLiteral("application/x-zuv-rtf");
 
-// A character of a key press that reaches OnKeyPress: printable, Backspace, Enter, Tab, Escape.
+// A character of a key press that reaches OnKeyPress: printable, Backspace, Enter, Tab. Escape
+// types nothing: it is no edit of the text.
 bool IsTypedCharacter(const QString& text) {
   if (text.size() != 1) return false;
   const char16_t c = text[0].unicode();
-  return c >= 0x20 || c == '\b' || c == '\r' || c == '\t' || c == 0x1B;
+  return c >= 0x20 || c == '\b' || c == '\r' || c == '\t';
 }
 
 // Typed text as a paste puts it in: a character the code page lacks becomes "?", so that what

@@ -4,11 +4,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTimer>
 
+#include "editor/AskPanel.h"
+#include "editor/ProgramState.h"
 #include "tests/editor/WindowFixture.h"
+#include "tests/platform/EscapeWhileRunning.h"
 
 namespace zuv {
 namespace {
@@ -120,6 +125,49 @@ TEST_F(UndoRunTest, ResettingTheStatisticsKeepsTheRecords) {
   EXPECT_TRUE(Menu().Undo1->isEnabled());
   Menu().Undo1->trigger();
   EXPECT_EQ(Lines(), std::vector<std::string>{"и все"});
+}
+
+// Escape is no edit: the records of the answers stay after a pass that Escape stops between
+// questions, with the questions in the window or on the panel, as after one that ends by
+// itself; and an Escape in the idle text keeps them too.
+TEST_F(UndoRunTest, EscapeKeepsTheRecords) {
+  const TLongPassText pass;
+  StartWith("все\r\n" + pass.Text());
+  // Pressed in the text right after the answer: the pass takes it at its next look at the
+  // keyboard and stops there (or, should it end first, the idle text takes it).
+  const auto pressEscape = [&] {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+      QCoreApplication::postEvent(
+          &Editor(), new QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")));
+  };
+  for (const bool docked : {false, true}) {
+    SCOPED_TRACE(docked ? "docked" : "window");
+    if (docked) Menu().ToDockAskForm1->trigger();
+    Editor().SetText("все\r\n" + pass.Text());
+    Activate();
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (docked && Main().AskPanel->Waiting() && Main().AskPanel->Answer == 0) {
+        Main().AskPanel->bZuv->click();
+        pressEscape();
+      } else if (!docked && Ask().isVisible()) {
+        Ask().bZuv->click();
+        pressEscape();
+      }
+    });
+    poll.start();
+    Menu().ZuvBegin1->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Editor().Line(0), "всё");
+    EXPECT_TRUE(Menu().Undo1->isEnabled());
+    EXPECT_EQ(Undo1Caption(), "Откат \"все -> всё\"");
+  }
+  Editor().setFocus();
+  QTest::keyClick(&Editor(), Qt::Key_Escape);
+  EXPECT_TRUE(Menu().Undo1->isEnabled());
+  Menu().Undo1->trigger();
+  EXPECT_EQ(Editor().Line(0), "все");
 }
 
 struct EditCase {
