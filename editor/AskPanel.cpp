@@ -255,6 +255,8 @@ void TAskPanel::StartHotKeyEdit(QPushButton& button) {
                           ? ToQString(ButtonHotKeys.substr(tag - 1, 1))
                           : QString());
   HotKeyEdit->setFocus(Qt::OtherFocusReason);
+  // The key typed replaces the old one.
+  HotKeyEdit->selectAll();
 }
 
 bool TAskPanel::HotKeyEditKeyPress(QKeyEvent* event) {

@@ -280,7 +280,6 @@ TEST_F(AskPanelTest, ARightClickEditsAHotKeySharedWithTheDialog) {
       allDisabled = allDisabled && !b->isEnabled();
     editOverButton = panel->bYe->geometry().contains(panel->HotKeyEdit->geometry());
     EXPECT_EQ(FromQString(panel->HotKeyEdit->text()), "1");
-    panel->HotKeyEdit->clear();
     Type(panel->HotKeyEdit, "q");
     EXPECT_EQ(FromQString(panel->HotKeyEdit->text()), "Q");
     Key(panel->HotKeyEdit, Qt::Key_Return);
@@ -310,13 +309,11 @@ TEST_F(AskPanelTest, AKeyInUseIsRefusedAndEscapeLeavesTheQuestionWaiting) {
   Ask(PanelQuestion());
   const int answer = Wait([&] {
     QTest::mouseClick(panel->bZuv, Qt::RightButton);
-    panel->HotKeyEdit->clear();
     Type(panel->HotKeyEdit, "3");
     Key(panel->HotKeyEdit, Qt::Key_Return);
     EXPECT_EQ(Text(panel->bZuv), "всё (&2)");
 
     QTest::mouseClick(panel->bZuv, Qt::RightButton);
-    panel->HotKeyEdit->clear();
     Type(panel->HotKeyEdit, "x");
     PressEscape(panel->HotKeyEdit);
     EXPECT_FALSE(panel->HotKeyEdit->isVisible());

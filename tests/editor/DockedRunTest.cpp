@@ -280,12 +280,10 @@ TEST_F(DockedRunTest, AHotKeyChangedOnThePanelServesTheDialogAndIsSaved) {
   RunDocked([&](TAskPanel& p) {
     if (question++ == 0) {
       QTest::mouseClick(p.bYe, Qt::RightButton);
-      p.HotKeyEdit->clear();
       QTest::keyClicks(p.HotKeyEdit, QStringLiteral("3"));
       QTest::keyClick(p.HotKeyEdit, Qt::Key_Return);
       refused = FromQString(p.bYe->text());
       QTest::mouseClick(p.bYe, Qt::RightButton);
-      p.HotKeyEdit->clear();
       QTest::keyClicks(p.HotKeyEdit, QStringLiteral("q"));
       QTest::keyClick(p.HotKeyEdit, Qt::Key_Return);
       QTest::keyClicks(p.focusWidget(), QStringLiteral("q"));
