@@ -127,11 +127,7 @@ void TAskPanel::SetAskMode(bool asking) {
   for (QPushButton* button : AskButtons)
     button->setEnabled(asking);
   if (asking) bUndo->setEnabled(UndoEnabled());
-  QWidget& form = *window();
-  if (asking)
-    SetSizeLimits(form, form.width(), form.width(), form.height(), form.height());
-  else
-    SetSizeLimits(form, AskBevel->width(), 0, 0, 0);
+  FreezeWindowSize(*window(), asking, AskBevel->width());
   SetAskPanelAsking(asking);
 }
 

@@ -14,6 +14,21 @@
 
 namespace zuv {
 
+namespace {
+
+// The window state a question was put in, while it waits for an answer and the window's
+// state is what keeps its size.
+constexpr const char* kAskedState = "zuvAskedState";
+
+// Minimum and maximum client size of a window; 0 is no limit.
+void SetSizeLimits(QWidget& window, int minWidth, int maxWidth, int minHeight, int maxHeight) {
+  window.setMinimumSize(minWidth, minHeight);
+  window.setMaximumSize(maxWidth > 0 ? maxWidth : QWIDGETSIZE_MAX,
+                        maxHeight > 0 ? maxHeight : QWIDGETSIZE_MAX);
+}
+
+}  // namespace
+
 TBusyFilters::TBusyFilters(QWidget& window, QTextEdit& editor, std::function<bool()> armed)
     : QObject(&window), window_(window), editor_(editor), armed_(std::move(armed)) {
   window_.installEventFilter(this);
@@ -55,12 +70,19 @@ bool TBusyFilters::FormWndProc(QEvent* event) {
     event->ignore();
     return true;
   }
-  // The window system maximises before it tells: put the old state back.
-  if (event->type() == QEvent::WindowStateChange && window_.isMaximized()) {
-    const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    if (!(old & Qt::WindowMaximized))
-      QTimer::singleShot(0, &window_, [this, old] { window_.setWindowState(old); });
+  if (event->type() != QEvent::WindowStateChange) return false;
+  // The window system changes the state before it tells: put the old one back.
+  const Qt::WindowStates now = window_.windowState() & ~Qt::WindowActive;
+  const QVariant asked = window_.property(kAskedState);
+  Qt::WindowStates keep = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+  if (asked.isValid()) {
+    // A question waits: the window keeps the state it was asked in; it may be minimised.
+    keep = Qt::WindowStates(asked.toInt());
+    if (now & Qt::WindowMinimized || now == keep) return false;
+  } else if (!(now & Qt::WindowMaximized) || keep & Qt::WindowMaximized) {
+    return false;
   }
+  QTimer::singleShot(0, &window_, [this, keep] { window_.setWindowState(keep); });
   return false;
 }
 
@@ -69,10 +91,19 @@ void EnableMainMenu(const TMainMenu& menu, bool enabled) {
     item->menuAction()->setEnabled(enabled);
 }
 
-void SetSizeLimits(QWidget& window, int minWidth, int maxWidth, int minHeight, int maxHeight) {
-  window.setMinimumSize(minWidth, minHeight);
-  window.setMaximumSize(maxWidth > 0 ? maxWidth : QWIDGETSIZE_MAX,
-                        maxHeight > 0 ? maxHeight : QWIDGETSIZE_MAX);
+void FreezeWindowSize(QWidget& window, bool frozen, int minWidth) {
+  window.setProperty(kAskedState, QVariant());
+  if (!frozen) {
+    SetSizeLimits(window, minWidth, 0, 0, 0);
+    return;
+  }
+  // A minimised window is brought into view for the question.
+  const Qt::WindowStates state = window.windowState() & ~(Qt::WindowActive | Qt::WindowMinimized);
+  if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    window.setProperty(kAskedState, static_cast<int>(state));
+    return;
+  }
+  SetSizeLimits(window, window.width(), window.width(), window.height(), window.height());
 }
 
 }  // namespace zuv

@@ -27,7 +27,8 @@ class TBusyFilters : public QObject {
   bool EditorWndProc(QEvent* event);
   // A click gives the text the focus before any filter sees it; it goes back at once.
   bool EditorFocusIn(QEvent* event);
-  // No maximising and no close from the window system.
+  // No maximising and no close from the window system; while a question waits, no change of
+  // the window's state but minimising.
   bool FormWndProc(QEvent* event);
 
   QWidget& window_;
@@ -39,7 +40,11 @@ class TBusyFilters : public QObject {
 // Every top-level menu on or off; a disabled one runs no command and no short-cut.
 void EnableMainMenu(const TMainMenu& menu, bool enabled);
 
-// Minimum and maximum client size of a window; 0 is no limit.
-void SetSizeLimits(QWidget& window, int minWidth, int maxWidth, int minHeight, int maxHeight);
+// While a question waits (frozen) the window keeps its size; otherwise only its minimum width
+// holds. A normal window gets size limits equal to its size. A window manager takes a window
+// of one fixed size out of its maximised state (and puts it back at its old place at the
+// maximised size, the panel's buttons below the screen's edge): a maximised or full-screen
+// window keeps its limits, and the window's filters keep its state instead.
+void FreezeWindowSize(QWidget& window, bool frozen, int minWidth);
 
 }  // namespace zuv

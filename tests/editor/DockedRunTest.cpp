@@ -156,6 +156,31 @@ TEST_F(DockedRunTest, WhileBusyTheTextTheMenuAndTheWindowAreOutOfReach) {
   EXPECT_EQ(Editor().SelStart(), 9 + 3);
 }
 
+// A window manager takes a window of one fixed size out of its maximised state: a maximised
+// window keeps its state through the run, and a question keeps it from any other state.
+TEST_F(DockedRunTest, AMaximisedWindowStaysMaximisedThroughARun) {
+  StartDocked("все все");
+  Main().showMaximized();
+  QTest::qWait(20);
+  ASSERT_TRUE(Main().isMaximized());
+  std::vector<bool> fixedSize, maximized;
+  RunDocked([&](TAskPanel& p) {
+    fixedSize.push_back(Main().minimumSize() == Main().maximumSize());
+    Main().showNormal();  // as a double click on the title bar
+    QTest::qWait(20);
+    maximized.push_back(Main().isMaximized());
+    p.bZuv->click();
+  });
+  EXPECT_EQ(fixedSize, (std::vector<bool>{false, false}));
+  EXPECT_EQ(maximized, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(Main().isMaximized());
+  EXPECT_EQ(Lines(), std::vector<std::string>{"всё всё"});
+  // Between runs the window is the user's.
+  Main().showNormal();
+  QTest::qWait(20);
+  EXPECT_FALSE(Main().isMaximized());
+}
+
 // Minimising and restoring the window shows it again: the run, its question and its panel
 // go on as they were, both during a question and while the pass works between questions.
 TEST_F(DockedRunTest, MinimisingAndRestoringTheWindowKeepsTheRunAndItsQuestion) {
