@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Cp1251.h"
@@ -91,6 +92,10 @@ TCharFormat FromQtFormat(const QTextCharFormat& format, const QFont& defaultFont
 }
 
 TRichText RichTextOf(const QTextDocument& document, TColor defaultColor) {
+  return RichTextOf(document, 0, document.characterCount() - 1, defaultColor);
+}
+
+TRichText RichTextOf(const QTextDocument& document, int from, int to, TColor defaultColor) {
   TRichText out;
   auto add = [&](std::string text, const QTextCharFormat& qtFormat) {
     const TCharFormat format = FromQtFormat(qtFormat, document.defaultFont(), defaultColor);
@@ -100,10 +105,17 @@ TRichText RichTextOf(const QTextDocument& document, TColor defaultColor) {
       out.Runs.push_back({std::move(text), format});
     }
   };
-  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
-    if (b != document.begin()) add("\r\n", b.charFormat());
-    for (auto it = b.begin(); !it.atEnd(); ++it)
-      add(FromQtLine(it.fragment().text()), it.fragment().charFormat());
+  for (QTextBlock b = document.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+    // The break before the block.
+    if (b.position() > from && b.position() - 1 < to) add("\r\n", b.charFormat());
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const int start = std::max(from, f.position());
+      const int end = std::min(to, f.position() + f.length());
+      if (start < end)
+        add(FromQtLine(QStringView(f.text()).mid(start - f.position(), end - start)),
+            f.charFormat());
+    }
   }
   return out;
 }

@@ -30,5 +30,7 @@ TCharFormat WithFont(TCharFormat format, const QFont& font);
 // The formatted text of a document, in runs of one format each; the break at the end of a
 // block carries the character format of the block after it.
 TRichText RichTextOf(const QTextDocument& document, TColor defaultColor);
+// Of the characters at Qt positions [from, to).
+TRichText RichTextOf(const QTextDocument& document, int from, int to, TColor defaultColor);
 
 }  // namespace zuv

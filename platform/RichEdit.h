@@ -203,6 +203,10 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void StopLayout();
   void ResumeLayout();
   void InsertRuns(const TRichText& text, const std::optional<QTextCharFormat>& format);
+  // The text of a paste, in `text` or, for the program's own copy, in its data (`pasted`);
+  // whether it brings its own formats.
+  bool TakePasted(const QMimeData& source, TRichText& text, const TRichText*& pasted) const;
+  void InsertPasted(const TRichText& text, bool rich);
   void PutWithPaste(const TRichText& pasted);
   bool dropping_ = false;  // Qt's caret is where the text goes
   // Empties the document, gives its first block the format and lets insert fill it.

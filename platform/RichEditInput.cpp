@@ -5,26 +5,27 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <cerrno>
 #include <new>
 
 #include "core/FileMessages.h"
 #include "core/LineBreaks.h"
 #include "platform/Cp1251.h"
+#include "platform/MemoryUse.h"
+#include "platform/PaneMimeData.h"
 #include "platform/QtFormat.h"
 #include "platform/RichEdit.h"
 #include "platform/RtfReader.h"
-#include "platform/RtfWriter.h"
 #include "platform/WindowRoutines.h"
 
 namespace zuv {
 
 namespace {
 
-// Text the pane copied in its own fonts, as RTF: where it shows other fonts, the HTML Qt
-// writes carries those.
-const QString kPaneTextFormat = QStringLiteral("application/x-zuv-rtf");
+// Qt's parse of the HTML it writes took some 20 bytes a character of it on Qt 6.4 (its
+// document, its parser's nodes and their styles: 356 MB for 100,000 lines); twice that, for
+// a margin.
+constexpr int kHtmlParseBytesPerChar = 40;
 
 // A character of a key press that reaches OnKeyPress: printable, Backspace, Enter, Tab. Escape
 // types nothing: it is no edit of the text.
@@ -75,24 +76,23 @@ void TRichEdit::dropEvent(QDropEvent* e) {
   dropping_ = false;
 }
 
+// The copy keeps each letter's own font, where the text is shown in others too.
 QMimeData* TRichEdit::createMimeDataFromSelection() const {
-  QMimeData* qtData = QTextEdit::createMimeDataFromSelection();
-  if (shownFonts_.ShowsAsIs()) return qtData;
-  // Qt's own lists only the formats it makes: ours would reach no other program.
-  auto* data = new QMimeData;
-  for (const QString& format : qtData->formats())
-    data->setData(format, qtData->data(format));
-  delete qtData;
-  QTextDocument copied;
-  copied.setDefaultFont(document()->defaultFont());
-  QTextCursor(&copied).insertFragment(textCursor().selection());
-  const std::string rtf = WriteRtf(RichTextOf(copied, defaultFormat_.Color));
-  data->setData(kPaneTextFormat, QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size())));
-  return data;
+  const_cast<TRichEdit*>(this)->ApplyPendingFormat();
+  const QTextCursor c = textCursor();
+  try {
+    return new TPaneMimeData(
+        RichTextOf(*document(), c.selectionStart(), c.selectionEnd(), defaultFormat_.Color),
+        document()->defaultFont());
+  } catch (const std::bad_alloc&) {
+    ShowError("Текст не скопирован: " + FileProblemText(ENOMEM));
+    return new QMimeData;
+  }
 }
 
 // Pasted and dropped text enters as our own runs: the document keeps only formatted text in
-// blocks, a line separator becomes a line break, and the length limit holds.
+// blocks, a line separator becomes a line break, and the length limit holds. Memory short
+// for it leaves the text as it was, as for a text opened.
 void TRichEdit::insertFromMimeData(const QMimeData* source) {
   FlushEdits();
   if (dropping_) {
@@ -100,25 +100,54 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
     sel_ = textCursor();
     sel_.clearSelection();
   }
-  TRichText text;
-  bool rich = false;
-  std::optional<TRichText> own;
-  const QByteArray rtf = acceptRichText() ? source->data(kPaneTextFormat) : QByteArray();
-  if (!rtf.isEmpty())
-    own = ReadRtf(std::string_view(rtf.constData(), static_cast<size_t>(rtf.size())));
-  if (own && !own->Runs.empty()) {  // else what else the clipboard holds
-    text = std::move(*own);
-    rich = true;
-  } else if (source->hasHtml() && acceptRichText()) {
-    QTextDocument pasted;
-    pasted.setDefaultFont(document()->defaultFont());
-    pasted.setHtml(source->html());
-    text = RichTextOf(pasted, defaultFormat_.Color);
-    rich = true;
-  } else if (source->hasText()) {
-    text.Runs.push_back({FromQtLine(source->text()), defaultFormat_});
+  try {
+    TRichText text;
+    const TRichText* pasted = &text;
+    const bool rich = TakePasted(*source, text, pasted);
+    if (!pasted->Runs.empty()) InsertPasted(*pasted, rich);
+  } catch (const std::bad_alloc&) {
+    ShowError("Текст не вставлен: " + FileProblemText(ENOMEM));
   }
-  if (text.Runs.empty()) return;
+}
+
+// In plain-text mode the characters alone; in RTF mode the formats of the program's own copy,
+// or of what else the clipboard holds. The program's own copy is taken as it is, with no
+// conversion at all.
+bool TRichEdit::TakePasted(const QMimeData& source, TRichText& text,
+                           const TRichText*& pasted) const {
+  const auto* own = dynamic_cast<const TPaneMimeData*>(&source);
+  if (own && !plainText_) {
+    pasted = &own->Text();
+    return true;
+  }
+  if (own) {
+    text.Runs.push_back({own->PlainText(), defaultFormat_});
+    return false;
+  }
+  if (!plainText_ && source.hasFormat(TPaneMimeData::RtfFormat())) {
+    const QByteArray rtf = source.data(TPaneMimeData::RtfFormat());
+    std::optional<TRichText> read =
+        ReadRtf(std::string_view(rtf.constData(), static_cast<size_t>(rtf.size())));
+    if (read && !read->Runs.empty()) {
+      text = std::move(*read);
+      return true;
+    }
+  }
+  if (!plainText_ && source.hasHtml()) {
+    const QString html = source.html();
+    // Qt's parse of HTML has no guard of its own.
+    EnsureMemoryFor(int64_t{kHtmlParseBytesPerChar} * html.size());
+    QTextDocument document;
+    document.setDefaultFont(this->document()->defaultFont());
+    document.setHtml(html);
+    text = RichTextOf(document, defaultFormat_.Color);
+    return true;
+  }
+  if (source.hasText()) text.Runs.push_back({FromQtLine(source.text()), defaultFormat_});
+  return false;
+}
+
+void TRichEdit::InsertPasted(const TRichText& text, bool rich) {
   const TTextShape shape = ShapeOf(text);
   TShownFonts shown = shownFonts_;
   const bool shownAsBefore = !rich || shown.Take(text);
@@ -132,6 +161,13 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
   if (!shownAsBefore) {
     PutWithPaste(text);
     return;
+  }
+  // Qt cannot be stopped half-way through putting the text in.
+  try {
+    EnsureMemoryFor(PaneMemoryBound(shape, tall_));
+  } catch (const std::bad_alloc&) {
+    extent_ = extent;
+    throw;
   }
   shownFonts_ = std::move(shown);
   longestWord_ =
@@ -163,13 +199,8 @@ void TRichEdit::PutWithPaste(const TRichText& pasted) {
   size_t length = 0;
   for (const TTextRun& run : pasted.Runs)
     length += run.Text.size();
-  try {
-    // Measured, laid out and made sure of memory for as a text opened.
-    PutRichText(Spliced(RichText(), from, to, pasted), std::nullopt);
-  } catch (const std::bad_alloc&) {
-    ShowError("Текст не вставлен: " + FileProblemText(ENOMEM));
-    return;
-  }
+  // Measured, laid out and made sure of memory for as a text opened.
+  PutRichText(Spliced(RichText(), from, to, pasted), std::nullopt);
   SetSelStart(from + static_cast<int>(length));
   ScrollCaretWhenLaidOut();  // as a paste shows its end
   FlushEdits();

@@ -211,6 +211,7 @@ TEST(RichEdit, PastedTextKeepsEveryLineABlock) {
   EXPECT_TRUE(pane.Modified());
 
   pane.SetText("");
+  pane.SetPlainText(false);  // formats are pasted in RTF mode
   auto* html = new QMimeData;
   html->setHtml(QStringLiteral(u"<p>ещё<br><span style='color:#ff0000'>красный</span></p>"));
   QApplication::clipboard()->setMimeData(html);
@@ -406,6 +407,7 @@ TEST(RichEdit, ATextOfThousandsOfFontsIsShownInFewerAndKeepsItsOwn) {
   TRichText text = EverySize(1, 600);
   text.Runs[2000].Format.Name = "DejaVu Serif";  // a face used least: shown in the main one
   TRichEdit pane;
+  pane.SetPlainText(false);
   pane.SetRichText(text);
   EXPECT_LE(ShownFontsOf(pane), TShownFonts::kMostShownFonts);
   // A pass colours letters, and a size is set: the others stay as they were.
@@ -452,6 +454,7 @@ TEST(RichEdit, ATextOfThousandsOfFontsIsShownInFewerAndKeepsItsOwn) {
 TEST(RichEdit, PastesKeepTheWholeTextWithinTheFontsItIsShownIn) {
   const TRichText opened = EverySize(1, 250);  // 1,000 fonts, shown as they are
   TRichEdit pane;
+  pane.SetPlainText(false);
   pane.SetRichText(opened);
   ASSERT_EQ(ShownFontsOf(pane), 1000u);
   int length = 1000;
@@ -488,6 +491,7 @@ TEST(RichEdit, APasteThatShowsTheTextAnewShowsItsEnd) {
       opened.Runs.push_back(run);
     }
   TRichEdit pane;
+  pane.SetPlainText(false);
   pane.resize(400, 300);
   pane.show();
   pane.SetRichText(opened);
