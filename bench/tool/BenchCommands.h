@@ -37,5 +37,8 @@ int RunWrapCommand(const TBenchArgs& args, int& argc, char** argv);
 // Where a big text used to hold the window: the crossing into the pane's own layout (Enter,
 // a paste, a font) and a key while a reopened text waits for its caret.
 int RunCrossCommand(int& argc, char** argv);
+// A paste of a text copied inside the program: how long the window does not answer, and the
+// memory it takes.
+int RunPasteCommand(const TBenchArgs& args, int& argc, char** argv);
 
 }  // namespace zuv

@@ -5,13 +5,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -20,39 +18,13 @@
 
 #include "bench/tool/BenchCommands.h"
 #include "bench/tool/BenchMeasure.h"
+#include "bench/tool/BenchStep.h"
 #include "platform/Cp1251.h"
 #include "platform/LayoutLimit.h"
 #include "platform/RichEdit.h"
 
 namespace zuv {
 namespace {
-
-// The longest gap between two turns of the event loop while `step` runs and, after it,
-// until `done` holds: what the user waits for the window to answer.
-struct TStepFigures {
-  double Longest = 0;
-  double Total = 0;
-};
-
-TStepFigures Measure(const std::function<void()>& step, const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  qint64 last = 0;
-  qint64 longest = 0;
-  QTimer ticks;
-  QObject::connect(&ticks, &QTimer::timeout, [&] {
-    longest = std::max(longest, clock.elapsed() - last);
-    last = clock.elapsed();
-  });
-  ticks.start(5);
-  QTimer::singleShot(0, step);
-  while (clock.elapsed() < 120000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (clock.elapsed() > 50 && last > 0 && done()) break;
-  }
-  longest = std::max(longest, clock.elapsed() - last);
-  return {longest / 1000.0, clock.elapsed() / 1000.0};
-}
 
 std::string Lines(int64_t count, const std::string& line) {
   std::string text;
@@ -106,7 +78,7 @@ int RunCrossCommand(int& argc, char** argv) {
       Prepare(pane, 10);
       PutBelowQtsHeight(pane, 20000);
       QApplication::clipboard()->setText(ToQtText(Lines(30000, "абв где ёлка")));
-      paste = Measure(
+      paste = MeasureStep(
           [&] {
             pane.PasteFromClipboard();
             pane.FlushEdits();
@@ -118,7 +90,7 @@ int RunCrossCommand(int& argc, char** argv) {
       TRichEdit pane;
       Prepare(pane, 10);
       PutBelowQtsHeight(pane, 20000);
-      font = Measure(
+      font = MeasureStep(
           [&] {
             pane.SelectAll();
             pane.SetFont(QFont(QStringLiteral("Courier New"), 20));
@@ -139,11 +111,11 @@ int RunCrossCommand(int& argc, char** argv) {
       pane.ScrollCaretWhenLaidOut();
       pane.FlushEdits();
       QCoreApplication::processEvents();
-      key = Measure([&] { Press(pane, Qt::Key_Right); },
-                    [&] {
-                      return pane.textCursor().blockNumber() == last &&
-                             pane.viewport()->rect().contains(pane.cursorRect().center());
-                    });
+      key = MeasureStep([&] { Press(pane, Qt::Key_Right); },
+                        [&] {
+                          return pane.textCursor().blockNumber() == last &&
+                                 pane.viewport()->rect().contains(pane.cursorRect().center());
+                        });
     }
     std::printf(
         "paste_longest_seconds=%.3f "

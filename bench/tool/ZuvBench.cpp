@@ -23,7 +23,8 @@ constexpr const char* kUsage =
     "  zuv-bench forms --rules FILE --word WORD\n"
     "  zuv-bench score --dict FILE --truth FILE [--combi FILE] [--details N]\n"
     "  zuv-bench wrap --text FILE [--runs N]\n"
-    "  zuv-bench cross\n";
+    "  zuv-bench cross\n"
+    "  zuv-bench paste --lines N [--mode plain|rtf]\n";
 
 const std::vector<std::string> kRestoreOptions = {"dict", "text",         "combi",   "pane", "out",
                                                   "runs", "answers-from", "program", "rules"};
@@ -33,6 +34,7 @@ const std::vector<std::string> kFindOptions = {"text", "find", "mode", "runs"};
 const std::vector<std::string> kScoreOptions = {"dict", "truth", "combi", "details"};
 const std::vector<std::string> kWrapOptions = {"text", "runs"};
 const std::vector<std::string> kCrossOptions = {};
+const std::vector<std::string> kPasteOptions = {"lines", "mode"};
 const std::vector<std::string> kTextOptions = {"dict",         "mb",    "seed",
                                                "dict-percent", "truth", "out"};
 const std::vector<std::string> kFormsOptions = {"rules", "word"};
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
                                             : command == "score"   ? &kScoreOptions
                                             : command == "wrap"    ? &kWrapOptions
                                             : command == "cross"   ? &kCrossOptions
+                                            : command == "paste"   ? &kPasteOptions
                                                                    : nullptr;
   zuv::TBenchArgs parsed;
   std::string error = args.empty() ? "no command given" : "unknown command " + command;
@@ -68,5 +71,6 @@ int main(int argc, char** argv) {
   if (command == "score") return zuv::RunScoreCommand(parsed);
   if (command == "wrap") return zuv::RunWrapCommand(parsed, argc, argv);
   if (command == "cross") return zuv::RunCrossCommand(argc, argv);
+  if (command == "paste") return zuv::RunPasteCommand(parsed, argc, argv);
   return zuv::RunTextCommand(parsed);
 }
