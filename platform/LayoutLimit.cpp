@@ -62,6 +62,7 @@ class TShapeCounter {
   TTextShape Shape() const {
     TTextShape shape = shape_;
     shape.LastWord = word_;
+    shape.EndsInBreak = shape.Lines > 1 && line_ == 0;
     if (!wordEnded_) shape.FirstWord = word_;
     return shape;
   }
@@ -91,9 +92,14 @@ TTextShape ShapeOf(std::string_view text) {
 
 namespace {
 
+// The text's own lines where they are too many; else those its long lines break into.
 std::string AgainstMost(const TLineRoom& room) {
-  return std::to_string(room.Lines) + ", а при этом шрифте окно показывает не больше " +
-         std::to_string(room.Most) + ".";
+  const int64_t lines = room.TextLines > room.Most ? room.TextLines : room.Lines;
+  std::string text = std::to_string(lines) + ", а при этом шрифте окно показывает не больше " +
+                     std::to_string(room.Most);
+  if (room.LongLineLimits)
+    text += ", пока в тексте есть строка длиннее " + std::to_string(kLongLine) + " символов";
+  return text + ".";
 }
 
 std::string AgainstLongest(const TLineRoom& room) {

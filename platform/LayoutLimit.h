@@ -46,7 +46,8 @@ int64_t MostLinesOfHeight(int lineHeight, int64_t tallest = kTallestLayout);
 // characters (a line break counts one), whether a line is long, its tabs (among the
 // characters), the characters of its longest line (0: not counted) and of its long lines,
 // and those of its longest word (characters between blanks, tabs and line breaks), its first
-// and its last (all of them for a text of one word).
+// and its last (all of them for a text of one word); whether it ends in a line break, after
+// which a window counts no line of its own.
 struct TTextShape {
   int64_t Lines = 1;
   int64_t Chars = 0;
@@ -57,6 +58,7 @@ struct TTextShape {
   int64_t LongestWord = 0;
   int64_t FirstWord = 0;
   int64_t LastWord = 0;
+  bool EndsInBreak = false;
 };
 
 // At most how many lines a text of that shape is laid out into when its lines break at
@@ -76,11 +78,15 @@ TTextShape ShapeOf(const TRichText& text);
 int64_t PaneMemoryBound(const TTextShape& shape, bool ownLayout);
 
 // The lines a text is laid out into (at most) and the most a pane shows at its fonts; the
-// characters of its longest line, against kLongestLine.
+// characters of its longest line, against kLongestLine. For the refusals: the text's own
+// lines, and whether a long line holds it to Qt's layout, without which it would fit the
+// pane's own.
 struct TLineRoom {
   int64_t Lines = 0;
   int64_t Most = 0;
   int64_t LongestLine = 0;
+  int64_t TextLines = 0;
+  bool LongLineLimits = false;
   bool LineFits() const { return LongestLine <= kLongestLine; }
   bool Fits() const { return Lines <= Most && LineFits(); }
 };

@@ -157,10 +157,11 @@ TRichEdit::TFontExtent TRichEdit::ExtentOfAnyFont(int points) {
 
 // A text without long lines may take the pane's own layout once Qt's cannot hold it.
 TLineRoom TRichEdit::RoomOf(const TTextShape& shape, const TFontExtent& extent) {
-  return {
-      LaidOutLinesBound(shape, extent.CharWidth, extent.TabWidth, kWidestLine),
-      MostLinesOfHeight(extent.LineHeight(), shape.LongLines ? kTallestLayout : kTallestOwnLayout),
-      shape.LongestLine};
+  const int height = extent.LineHeight();
+  return {LaidOutLinesBound(shape, extent.CharWidth, extent.TabWidth, kWidestLine),
+          MostLinesOfHeight(height, shape.LongLines ? kTallestLayout : kTallestOwnLayout),
+          shape.LongestLine, shape.Lines - (shape.EndsInBreak ? 1 : 0),
+          shape.LongLines && shape.Lines <= MostLinesOfHeight(height, kTallestOwnLayout)};
 }
 
 bool TRichEdit::NeedsOwnLayout(const TTextShape& shape, const TFontExtent& extent) {
@@ -188,8 +189,17 @@ TLineRoom TRichEdit::RoomIn(const QFont& font) const {
 
 TTextShape TRichEdit::ShapeOfDocument() const {
   // Qt's layout holds only what fits it; the pane's own, no long line.
-  return {
-      document()->blockCount(), document()->characterCount(), !tall_, tabs_, 0, 0, longestWord_};
+  const QTextDocument& doc = *document();
+  return {doc.blockCount(),
+          doc.characterCount(),
+          !tall_,
+          tabs_,
+          0,
+          0,
+          longestWord_,
+          0,
+          0,
+          doc.blockCount() > 1 && doc.lastBlock().length() <= 1};
 }
 
 bool TRichEdit::RoomForInsert(int from, int to, const TTextShape& inserted) {
@@ -208,18 +218,19 @@ bool TRichEdit::RoomForInsert(int from, int to, const TTextShape& inserted) {
   const int64_t joined =
       inserted.LongestLine + (inserted.Lines == 1 ? before + after : std::max(before, after));
   if (joined > std::max(first.length(), last.length()) - 1) shape.LongestLine = joined;
+  if (after == 0 && !last.next().isValid()) shape.EndsInBreak = inserted.EndsInBreak;
   // The pane's own layout draws a line whole, unbroken: a long line takes the text back to
   // Qt's layout, and is refused while the text is too tall for it.
   const bool longLineInOwn = tall_ && inserted.LongLines;
   if (longLineInOwn) shape.LongLines = true;
-  const TLineRoom room = RoomOf(shape, extent_);
-  if (room.Fits()) {
+  if (RoomOf(shape, extent_).Fits()) {
     if (longLineInOwn) MoveToLayout(false);
     return true;
   }
   // A text without long lines, with an insertion of none, may go over to the pane's layout.
   shape.LongLines = inserted.LongLines || (!tall_ && HasLongLineInDocument());
-  if (!tall_ && RoomOf(shape, extent_).Fits()) {
+  const TLineRoom room = RoomOf(shape, extent_);
+  if (!tall_ && room.Fits()) {
     MoveToLayout(true);
     return true;
   }

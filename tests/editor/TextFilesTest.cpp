@@ -526,15 +526,17 @@ TEST_F(TextFilesTest, ATextTallerThanTheWindowShowsIsRefused) {
   dialogs.Answer(TDialogAnswer::Pick(huge));
   Menu().Font1->trigger();
   std::string tall;
-  for (int64_t i = Editor().RoomFor("").Most; i >= 0; --i)
+  const int64_t most = Editor().RoomFor("").Most;
+  for (int64_t i = most; i >= 0; --i)
     tall += "ещё\r\n";
   PutFile("tall.txt", tall);
   dialogs.Answer(TDialogAnswer::Choose(Path("tall.txt")));
   dialogs.Answer(TDialogAnswer::Press(mrOk));
   Menu().Open1->trigger();
-  EXPECT_EQ(dialogs.Shown().back().Box.Text.rfind(
-                "Не удаётся показать файл \"" + Path("tall.txt") + "\": строк в нём ", 0),
-            0u)
+  EXPECT_EQ(dialogs.Shown().back().Box.Text,
+            "Не удаётся показать файл \"" + Path("tall.txt") + "\": строк в нём " +
+                std::to_string(most + 1) + ", а при этом шрифте окно показывает не больше " +
+                std::to_string(most) + ". Выберите шрифт поменьше.")
       << dialogs.Shown().back().Box.Text;
   EXPECT_EQ(Lines(), std::vector<std::string>{"текст"});
   EXPECT_EQ(Caption(), Path("a.txt"));
@@ -546,7 +548,12 @@ TEST_F(TextFilesTest, ATextTallerThanTheWindowShowsIsRefused) {
   dialogs.Answer(TDialogAnswer::Pick(huge));
   dialogs.Answer(TDialogAnswer::Press(mrOk));
   Menu().Font1->trigger();
-  EXPECT_EQ(dialogs.Shown().back().Box.Text.rfind("Шрифт не изменён: строк в тексте ", 0), 0u)
+  // The text's own lines, not those the estimate of its layout gives.
+  EXPECT_EQ(dialogs.Shown().back().Box.Text.rfind(
+                "Шрифт не изменён: строк в тексте " + std::to_string(Editor().LineCount()) +
+                    ", а при этом шрифте окно показывает не больше ",
+                0),
+            0u)
       << dialogs.Shown().back().Box.Text;
   EXPECT_EQ(Editor().font().pointSizeF(), font.pointSizeF());
 

@@ -322,10 +322,19 @@ TEST(BigText, ALongLineIsNotPutIntoThePanesOwnLayout) {
   InsertPaneLine(pane, 7, longLine);
   pane.FlushEdits();
   EXPECT_TRUE(pane.Text() == text);  // no diff of a text this size
+  // The refusal gives the lines the text would have and the long line as the cause.
   ASSERT_EQ(dialogs.Shown().size(), 2u);
-  for (const TShownDialog& shown : dialogs.Shown())
-    EXPECT_EQ(shown.Box.Text.rfind("Текст не вставлен: строк в окне стало бы ", 0), 0u)
-        << shown.Box.Text;
+  for (int i = 0; i < 2; ++i) {
+    const std::string& shown = dialogs.Shown()[i].Box.Text;
+    EXPECT_EQ(shown.rfind("Текст не вставлен: строк в окне стало бы " +
+                              std::to_string(pane.LineCount() + i) +
+                              ", а при этом шрифте окно показывает не больше ",
+                          0),
+              0u)
+        << shown;
+    const std::string cause = ", пока в тексте есть строка длиннее 100000 символов.";
+    EXPECT_EQ(shown.substr(shown.size() - std::min(shown.size(), cause.size())), cause) << shown;
+  }
 
   // Lines deleted: Qt's layout holds the text with the long line.
   pane.SetSelStart(pane.LineIndex(2000));
