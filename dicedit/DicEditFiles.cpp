@@ -47,19 +47,25 @@ void TDicEditForm::OpenDic(const std::string& name) {
   }
   if (!FileExists(fileName)) return;
   TDicBusy busy(*this);
-  // The window is drawn again, without the closed dialog, before the file is read.
-  PaintWindowsNow();
+  // The window is drawn again, without the closed dialog and with the loading text, before
+  // the file is read; the counts of the file opened replace the text.
+  TBusyStatus loading(*DicEditor, *StatusBar1);
+  loading.Show("Загрузка файла " + fileName + " ...");
+  const auto fail = [&](const std::string& message) {
+    loading.Restore();
+    ShowError(message);
+  };
   // The file is read whole before the pane is touched: a file that cannot be read leaves
   // the pane as it was.
   std::string bytes;
   std::string error;
   if (!ReadWholeFile(fileName, bytes, &error)) {
-    ShowError(error);
+    fail(error);
     return;
   }
   WarnIfUtf8(fileName, bytes);
   if (const TLineRoom room = DicEditor->RoomFor(bytes); !room.Fits()) {
-    ShowError(CannotShowFileMessage(fileName, room));
+    fail(CannotShowFileMessage(fileName, room));
     return;
   }
   // Memory short after the read: reported as the read reports it; the pane keeps its text.
@@ -70,7 +76,7 @@ void TDicEditForm::OpenDic(const std::string& name) {
   } catch (const std::bad_alloc&) {
     // The message box is drawn with the file's memory given back.
     std::string().swap(bytes);
-    ShowError(CannotReadMessage(fileName, ENOMEM));
+    fail(CannotReadMessage(fileName, ENOMEM));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -13,8 +14,10 @@
 #include "core/Letters.h"
 #include "core/LineBreaks.h"
 #include "editor/MainMenu.h"
+#include "platform/Cp1251.h"
 #include "platform/Keys.h"
 #include "platform/LayoutLimit.h"
+#include "platform/StatusLine.h"
 #include "tests/core/SpecialFiles.h"
 #include "tests/editor/DicEditTestFixture.h"
 #include "tests/platform/AddressSpaceLimit.h"
@@ -74,17 +77,30 @@ TEST_F(DicEditFilesTest, AnOrderBreakIsShownOnceAndItsLineSelected) {
 }
 
 // A big dictionary takes seconds to read: the window is drawn again (where the open dialog
-// was) while the old dictionary is still in the pane.
-TEST_F(DicEditFilesTest, TheWindowIsPaintedBeforeADictionaryIsRead) {
+// was) with the loading text while the old dictionary is still in the pane; the counts
+// replace the text, or a refusal puts the old status back.
+TEST_F(DicEditFilesTest, TheLoadingTextIsPaintedBeforeADictionaryIsRead) {
   SetDic("ёж\r\n");
   PutFile("d.dat", "ёлка\r\n");
+  PutFile("long.dat", std::string(kLongestLine + 1, 'x'));
   QApplication::processEvents();
+  QLabel& label = *Form().StatusBar1->findChild<QLabel*>();
+  const TPaintRecorder status(label,
+                              [&] { return FromQString(label.text()) + " / " + Dic().Line(0); });
   const TPaintRecorder pane(*Dic().viewport(), [&] { return Dic().Line(0); });
   Dic().viewport()->update();  // as the part of the window a closed dialog uncovers
   dialogs.Answer(TDialogAnswer::Choose(Path("d.dat")));
   Form().Open1->trigger();
+  EXPECT_EQ(status.Seen(),
+            std::vector<std::string>{"Загрузка файла " + Path("d.dat") + " ... / ёж"});
   EXPECT_EQ(pane.Seen(), std::vector<std::string>{"ёж"});
   EXPECT_EQ(Dic().Line(0), "ёлка");
+  EXPECT_EQ(Status(), "Словоформ/сочетаний: 1, правил: 0");
+
+  const std::string opened = Status();
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  Form().OpenDic(Path("long.dat"));
+  EXPECT_EQ(Status(), opened);
 }
 
 TEST_F(DicEditFilesTest, CombinationsAmongTheFirstLinesSetTheMode) {
