@@ -35,7 +35,6 @@ TAskForm::TAskForm(QWidget* parent) : QDialog(parent) {
   setFixedSize(271, 129);
   move(248, 198);
   setWindowTitle(ToQString("Выберите правильный вариант"));
-  zuv::KeepQuestionInView(*this);
 
   reContext = new QTextEdit(this);
   reContext->setGeometry(10, 6, 252, 21);

@@ -16,6 +16,7 @@
 #include "platform/FileName.h"
 #include "platform/FindDialog.h"
 #include "platform/Keys.h"
+#include "platform/ModalInView.h"
 #include "platform/RichEdit.h"
 #include "platform/StatusLine.h"
 #include "platform/WindowRoutines.h"

@@ -1,5 +1,7 @@
 #include "compact/ProgramWindows.h"
 
+#include "platform/ModalInView.h"
+
 namespace zuvmini {
 
 TProgramWindows::TProgramWindows(const std::vector<std::string>& params)
@@ -7,6 +9,7 @@ TProgramWindows::TProgramWindows(const std::vector<std::string>& params)
       AskForm(std::make_unique<TAskForm>(MainForm.get())),
       AboutForm(std::make_unique<TAboutForm>(MainForm.get())) {
   MainForm->SetOtherWindows(AskForm.get(), AboutForm.get());
+  zuv::KeepModalWindowsInView();
 }
 
 // The dialogs are children of the main window: they go first.

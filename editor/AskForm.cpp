@@ -33,7 +33,6 @@ TAskForm::TAskForm(QWidget* parent) : QDialog(parent) {
   setFont(AskFont(11));
   setFixedSize(383, 115);
   move(208, 299);
-  KeepQuestionInView(*this);
 
   reContext = new QTextEdit(this);
   reContext->setGeometry(5, 6, 362, 21);

@@ -11,6 +11,7 @@
 #include "editor/shared/AskWindow.h"
 #include "platform/Cp1251.h"
 #include "platform/Keys.h"
+#include "platform/ModalInView.h"
 #include "platform/RichEdit.h"
 #include "platform/StatusLine.h"
 

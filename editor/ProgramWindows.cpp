@@ -1,5 +1,7 @@
 #include "editor/ProgramWindows.h"
 
+#include "platform/ModalInView.h"
+
 namespace zuv {
 
 TProgramWindows::TProgramWindows()
@@ -9,7 +11,9 @@ TProgramWindows::TProgramWindows()
       DicEditForm(std::make_unique<TDicEditForm>()),
       MorphForm(std::make_unique<TMorphForm>()),
       InputForm(std::make_unique<TInputForm>()),
-      StatForm(std::make_unique<TStatForm>()) {}
+      StatForm(std::make_unique<TStatForm>()) {
+  KeepModalWindowsInView();
+}
 
 // The main window goes last, as it came first.
 TProgramWindows::~TProgramWindows() {

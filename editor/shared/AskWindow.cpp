@@ -1,15 +1,12 @@
 #include "editor/shared/AskWindow.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTimer>
 #include <algorithm>
 
 #include "core/LetterChoice.h"
@@ -131,43 +128,6 @@ void ShowContext(QTextEdit& pane, std::string_view context, int wordOffset, int 
   ColorRange(pane, 0, static_cast<int>(context.size()), clBlack);
   ColorRange(pane, wordOffset, wordLength, clRed);
   pane.moveCursor(QTextCursor::Start);
-}
-
-void BringIntoView(QWidget& window) {
-  if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-  if (!window.isVisible()) window.show();
-  window.raise();
-  window.activateWindow();
-}
-
-namespace {
-
-class TQuestionInView : public QObject {
- public:
-  explicit TQuestionInView(QDialog& question) : QObject(&question), question_(question) {
-    question.installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &question_ && event->type() == QEvent::WindowStateChange &&
-        question_.isMinimized())
-      // Not from within the change itself: the window manager's own step ends first.
-      QTimer::singleShot(0, &question_, [this] {
-        if (QWidget* owner = question_.parentWidget()) BringIntoView(*owner->window());
-        BringIntoView(question_);
-      });
-    return false;
-  }
-
- private:
-  QDialog& question_;
-};
-
-}  // namespace
-
-void KeepQuestionInView(QDialog& question) {
-  new TQuestionInView(question);
 }
 
 }  // namespace zuv

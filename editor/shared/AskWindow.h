@@ -12,7 +12,6 @@
 #include <initializer_list>
 #include <string_view>
 
-class QDialog;
 class QLabel;
 class QPushButton;
 class QTextEdit;
@@ -54,13 +53,5 @@ void FitContextPane(QWidget& dialog, QTextEdit& pane, int contextWidth);
 // nothing selected.
 void ShowContext(QTextEdit& pane, std::string_view context, int wordOffset, int wordLength,
                  const QColor& background);
-
-// The window in view for a question: out of its minimised state (a maximised one stays),
-// shown, raised and active.
-void BringIntoView(QWidget& window);
-// The question window cannot stay minimised: a window manager may offer the button whatever
-// the window asks for (openbox does), and a question out of sight blocks the program. It comes
-// back at once, with the window it belongs to.
-void KeepQuestionInView(QDialog& question);
 
 }  // namespace zuv

@@ -11,6 +11,7 @@
 #include "tests/compact/CompactWindowFixture.h"
 #include "tests/platform/AddressSpaceLimit.h"
 #include "tests/platform/FailingOpens.h"
+#include "tests/platform/MinimisedWhileUp.h"
 #include "tests/platform/PaintRecorder.h"
 
 namespace zuvmini {
@@ -334,6 +335,19 @@ TEST_F(CompactShellTest, TheAboutBoxNamesTheVersionAndTheDictionary) {
   EXPECT_EQ(zuv::FromQString(windows->AboutForm->lDictionary->text()), "Словарь: zuv.dat");
   const QRect box = windows->AboutForm->geometry();
   EXPECT_NEAR(box.center().x(), Main().geometry().center().x(), 2);
+}
+
+// The window manager may minimise the About box although it shows no button for it: it comes
+// back with the main window, which it keeps waiting.
+TEST_F(CompactShellTest, AMinimisedAboutBoxComesBackWithTheWindow) {
+  PutDictionary();
+  Start();
+  const zuv::TMinimisedWhileUp seen =
+      zuv::MinimiseWhileUp(*windows->AboutForm, Main(), [&] { Menu().About1->trigger(); });
+  EXPECT_TRUE(seen.Up);
+  EXPECT_TRUE(seen.WindowBack);
+  EXPECT_TRUE(seen.OwnerBack);
+  EXPECT_FALSE(windows->AboutForm->isVisible());
 }
 
 }  // namespace
