@@ -4,7 +4,10 @@
 // unlisted reflexive spells another verb's ё-form, and stems a rule must not be made of.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "tools/dicbuild/AffixTable.h"
 #include "tools/dicbuild/WordEntries.h"
@@ -100,6 +103,50 @@ TEST(DicBuild, WritesTheFormsOfTheZuvTableWithTheirQuestions) {
   EXPECT_EQ(figures.RulesFittingYeWords, 1);
   EXPECT_EQ(figures.RulesCovered, 1);
   EXPECT_EQ(figures.Rules, 6);
+}
+
+// The second word list: its е-forms decide a form by the judgement of their lemmas, refuse a
+// rule that writes ё into a word of another stem, and keep the forms made freely from being
+// the е-spelling of one of its words.
+TEST(DicBuild, ChecksFormsAndRulesAgainstTheSecondList) {
+  TZuvSource source;
+  source.Entries = ReadBaseEntries(
+      "вселённую\nжёлудей\nамёбный\nкозёл\nберёзовый\nсохранённый\nсохранённая\n"
+      "жёсткость\nтвёрдость\nидём\nидёт\nидёте\nудаётся\nудаёмся\nудаёшься\n");
+  source.Second = TSecondList(
+      "амебный\tамебный\nберезовский\tберезовский\nвселенную\tвселенная\n"
+      "желудей\tжёлудь\nжёлудь\tжёлудь\nкозел\tкозлы\nнесохраненная\tнесохраненный\n"
+      "твердостей\tтвердость\n");
+  source.SecondVerdicts =
+      ReadSecondVerdicts(ReadWordList("вселенная  # a word of its own\nжёлудь/- амебный/+\n"));
+  TZuvFigures figures;
+  const TZuvList list = BuildZuvList(source, figures);
+  std::map<std::string, bool> asked;
+  for (const TZuvLine& line : list.Words)
+    asked[line.Word] = line.Ask;
+  EXPECT_EQ(asked.count("вселённую") ? asked["вселённую"] : false, true);
+  EXPECT_EQ(asked.count("жёлудей"), 0u);
+  EXPECT_EQ(asked.count("амёбный") ? !asked["амёбный"] : false, true);
+  EXPECT_EQ(asked.count("козёл") ? !asked["козёл"] : false, true);
+  EXPECT_EQ(figures.SecondAsked, 1);
+  EXPECT_EQ(figures.SecondLeftOut, 1);
+  EXPECT_EQ(figures.SecondSure, 1);
+  EXPECT_EQ(figures.SecondUnjudged, std::vector<std::string>{"козёл: козлы"});
+
+  // *берёзов* would write Берёзовский; *сохранённ* only writes the ё that the list lacks
+  // in a prefixed form whose rest it knows.
+  std::vector<std::string> stems;
+  for (const TZuvRule& rule : list.Rules)
+    stems.push_back(rule.Stem);
+  EXPECT_EQ(std::count(stems.begin(), stems.end(), "берёзов"), 0);
+  EXPECT_EQ(std::count(stems.begin(), stems.end(), "сохранённ"), 1);
+  EXPECT_EQ(figures.RulesFittingSecondWords, 1);
+
+  for (const char* made : {"жёсткостей", "жёсткостям", "жёсткостями", "жёсткостях", "идёмте",
+                           "удаётесь", "твёрдостям", "твёрдостями", "твёрдостях"})
+    EXPECT_EQ(asked.count(made) ? !asked[made] : false, true) << made;
+  EXPECT_EQ(asked.count("твёрдостей"), 0u);  // твердостей is a word of the list
+  EXPECT_EQ(figures.FreeForms, 9);
 }
 
 TEST(DicBuild, RefusesWhatWouldNotLoadCleanly) {

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   using namespace zuv::combibuild;
   zuv::dicbuild::TToolFiles files;
   std::string error;
-  if (!zuv::dicbuild::ReadToolFiles("zuv-combibuild", argc, argv, kOptions, "--output", files,
+  if (!zuv::dicbuild::ReadToolFiles("zuv-combibuild", argc, argv, kOptions, {"--output"}, files,
                                     error))
     return Fail(error);
   std::map<std::string, std::string>& text = files.Texts;

@@ -8,8 +8,9 @@
 namespace zuv::dicbuild {
 
 bool ReadToolFiles(const std::string& tool, int argc, char** argv,
-                   const std::vector<std::string>& options, const std::string& outputOption,
-                   TToolFiles& files, std::string& error) {
+                   const std::vector<std::string>& options,
+                   const std::vector<std::string>& outputOptions, TToolFiles& files,
+                   std::string& error) {
   std::string usage = "usage: " + tool;
   for (const std::string& option : options)
     usage += " " + option + " F";
@@ -26,7 +27,9 @@ bool ReadToolFiles(const std::string& tool, int argc, char** argv,
       error = "missing " + option + " FILE";
       return false;
     }
-    if (option != outputOption && !ReadDicFileBytes(files.Names[option], files.Texts[option])) {
+    const bool output =
+        std::find(outputOptions.begin(), outputOptions.end(), option) != outputOptions.end();
+    if (!output && !ReadDicFileBytes(files.Names[option], files.Texts[option])) {
       error = "cannot read " + files.Names[option];
       return false;
     }

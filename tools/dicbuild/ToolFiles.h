@@ -14,10 +14,11 @@ struct TToolFiles {
 };
 
 // False with a message (the usage line, made of tool and options) for an unknown or missing
-// option, or an input file that cannot be read. outputOption names the file not read.
+// option, or an input file that cannot be read. outputOptions name the files not read.
 bool ReadToolFiles(const std::string& tool, int argc, char** argv,
-                   const std::vector<std::string>& options, const std::string& outputOption,
-                   TToolFiles& files, std::string& error);
+                   const std::vector<std::string>& options,
+                   const std::vector<std::string>& outputOptions, TToolFiles& files,
+                   std::string& error);
 
 bool WriteToolFile(const std::string& name, const std::string& bytes);
 

@@ -71,11 +71,15 @@ class TZuvListMaker {
     for (const std::string& word : yeWords_)
       reflexives_.erase(word);
     figures_.ReflexiveYeForms = static_cast<int>(reflexives_.size());
+    AddFreeForms();
+    JudgeBySecondList();
     TZuvList list;
     list.Words = Lines();
     list.Rules = Rules();
     return list;
   }
+
+  const std::unordered_set<std::string>& YeWords() const { return yeWords_; }
 
  private:
   // The base word and every form its rules make, е-table rules left out; only the flags in
@@ -179,6 +183,94 @@ class TZuvListMaker {
     }
   }
 
+  // Forms Russian makes of listed ones that the source leaves out, where the е-spelling is no
+  // word of either list: the plural oblique cases of -ость nouns (жёсткостей), the -ёмте
+  // imperative of verbs with -ём, -ёт, -ёте (идёмте), and the 2nd person plural of
+  // reflexives with a sure -ётся beside -ёмся and -ёшься (несётесь).
+  void AddFreeForms() {
+    auto has = [this](const std::string& form) {
+      const auto found = zuvForms_.find(ZuvToYe(form));
+      return found != zuvForms_.end() && found->second == form;
+    };
+    std::vector<std::string> made;
+    for (const auto& [key, form] : zuvForms_) {
+      if (HasRussianUpper(std::string_view(form).substr(0, 1))) continue;
+      const std::string_view stem(form);
+      if (EndsWith(form, "ость")) {
+        for (const char* end : {"остей", "остям", "остями", "остях"})
+          made.push_back(std::string(stem.substr(0, stem.size() - 4)) + end);
+      } else if (EndsWith(form, "ём")) {
+        const std::string base(stem.substr(0, stem.size() - 2));
+        if (has(base + "ёт") && has(base + "ёте")) made.push_back(form + "те");
+      } else if (EndsWith(form, "ётся")) {
+        const std::string base(stem.substr(0, stem.size() - 4));
+        if (has(base + "ёмся") && has(base + "ёшься") && !yeWords_.count(LowerCaseWord(key)) &&
+            !reflexives_.count(LowerCaseWord(key)))
+          made.push_back(base + "ётесь");
+      }
+    }
+    std::unordered_set<std::string> yeSpellings;
+    for (const std::string& form : made)
+      yeSpellings.insert(ZuvToYe(form));
+    source_.Second.ForEach(
+        [&](std::string_view form, std::string_view) { yeSpellings.erase(std::string(form)); });
+    for (std::string& form : made) {
+      const std::string key = ZuvToYe(form);
+      if (!yeSpellings.count(key) || yeWords_.count(key) || zuvForms_.count(key)) continue;
+      zuvForms_.emplace(key, std::move(form));
+      ++figures_.FreeForms;
+    }
+  }
+
+  // A form whose е-spelling the second list knows, as a form of the lemmas given: left out when
+  // one of them says the ё-form is no standard spelling, asked when one is a word of its own.
+  void JudgeBySecondList() {
+    if (source_.Second.Empty()) return;
+    std::unordered_map<std::string, std::vector<std::string>> keysByLower;
+    for (const auto& [key, form] : zuvForms_)
+      keysByLower[LowerCaseWord(key)].push_back(key);
+    std::map<std::string, std::set<std::string>, TWordsLess> lemmas;  // lower key -> lemmas
+    source_.Second.ForEach([&](std::string_view form, std::string_view lemma) {
+      if (HasZuv(form)) return;
+      const auto found = keysByLower.find(std::string(form));
+      if (found != keysByLower.end()) lemmas[found->first].emplace(lemma);
+    });
+    for (const auto& [lower, forms] : lemmas) {
+      if (IsAskedForOtherReasons(lower)) continue;
+      bool leftOut = false, word = false, judged = true;
+      std::string names;
+      for (const std::string& lemma : forms) {
+        const auto verdict = source_.SecondVerdicts.find(lemma);
+        names += " " + lemma;
+        if (verdict == source_.SecondVerdicts.end()) {
+          judged = false;
+        } else {
+          leftOut = leftOut || verdict->second == TSecondVerdict::NoForm;
+          word = word || verdict->second == TSecondVerdict::Word;
+        }
+      }
+      const std::vector<std::string>& keys = keysByLower.at(lower);
+      if (leftOut) {
+        for (const std::string& key : keys)
+          zuvForms_.erase(key);
+        ++figures_.SecondLeftOut;
+      } else if (word) {
+        yeWords_.insert(lower);
+        ++figures_.SecondAsked;
+      } else if (judged) {
+        ++figures_.SecondSure;
+      } else {
+        for (const std::string& key : keys)
+          figures_.SecondUnjudged.push_back(zuvForms_.at(key) + ":" + names);
+      }
+    }
+  }
+
+  bool IsAskedForOtherReasons(const std::string& lower) const {
+    return yeWords_.count(lower) || reflexives_.count(lower) || abbreviations_.count(lower) ||
+           leftOutAbbreviations_.count(lower);
+  }
+
   // Asked when the е-spelling is a word in any case: the lookup finds «загрёб» for «Загреб»
   // and «Стёпа» for «Степа» at the start of a sentence.
   // An abbreviation asks where both readings are frequent; where the word is rare beside the
@@ -234,7 +326,7 @@ class TZuvListMaker {
                      });
     figures_.RuleCandidates = static_cast<int>(candidates.size());
 
-    TRuleIndex index = IndexOf(candidates);
+    TRuleIndex index = IndexOfRules(candidates);
     std::vector<std::string> refusedBy(candidates.size());
     auto refuse = [&](const std::string& word) {
       index.ForEachFit(word, [&](int r) {
@@ -249,20 +341,60 @@ class TZuvListMaker {
       refuse(word);
     for (const std::string& word : leftOutAbbreviations_)
       refuse(word);
+    // A word of the second list counts unless what the rule makes of it is a form written with
+    // ё there or here (it is then only the е-spelling of that form), or the lookup finds it
+    // among the forms before any rule.
+    std::vector<std::string> refusedBySecond(candidates.size());
+    std::vector<std::set<std::string>> refusingLemmas(candidates.size());
+    if (!source_.Second.Empty()) {
+      std::unordered_set<std::string> lowerKeys, lowerForms;
+      for (const auto& [key, form] : zuvForms_) {
+        lowerKeys.insert(LowerCaseWord(key));
+        lowerForms.insert(LowerCaseWord(form));
+      }
+      source_.Second.ForEach([&](std::string_view form, std::string_view lemma) {
+        if (HasZuv(form) || !index.MayFit(form)) return;
+        // A lemma judged a word of its own or the standard spelling refuses the rule outright.
+        const auto verdict = source_.SecondVerdicts.find(std::string(lemma));
+        const bool judged = verdict != source_.SecondVerdicts.end();
+        if (judged && verdict->second == TSecondVerdict::Spelling) return;
+        const std::string word(form);
+        if (lowerKeys.count(word)) return;
+        index.ForEachFit(word, [&](int r) {
+          const std::string made = AppliedRule(candidates[r], word);
+          if (!judged && IsKnownYoPart(made, word, [&](const std::string& part) {
+                return lowerForms.count(part) || source_.Second.HasYoForm(part);
+              }))
+            return;
+          if (refusedBySecond[r].empty() || CompareWords(word, refusedBySecond[r]) < 0)
+            refusedBySecond[r] = word;
+          refusingLemmas[r].emplace(lemma);
+        });
+      });
+    }
     std::vector<TZuvRule> accepted;
     for (size_t r = 0; r < candidates.size(); ++r) {
-      if (refusedBy[r].empty()) {
+      if (refusedBy[r].empty() && refusedBySecond[r].empty()) {
         accepted.push_back(candidates[r]);
         continue;
       }
-      ++figures_.RulesFittingYeWords;
-      if (figures_.RefusedExamples.size() < kRefusedExamples)
-        figures_.RefusedExamples.push_back(candidates[r].Stem + ": " + refusedBy[r]);
+      if (!refusedBy[r].empty()) {
+        ++figures_.RulesFittingYeWords;
+        if (figures_.RefusedExamples.size() < kRefusedExamples)
+          figures_.RefusedExamples.push_back(candidates[r].Stem + ": " + refusedBy[r]);
+      } else {
+        ++figures_.RulesFittingSecondWords;
+        std::string lemmas;
+        for (const std::string& lemma : refusingLemmas[r])
+          lemmas += " " + lemma;
+        figures_.RefusedBySecond.push_back(candidates[r].Stem + ": " + refusedBySecond[r] + " (" +
+                                           lemmas.substr(1) + ")");
+      }
     }
 
     // A stem that holds a shorter accepted one which writes the very same ё adds nothing
     // (несохранённ beside сохранённ).
-    index = IndexOf(accepted);
+    index = IndexOfRules(accepted);
     std::vector<TZuvRule> rules;
     for (const TZuvRule& rule : accepted) {
       bool covered = false;
@@ -271,7 +403,7 @@ class TZuvListMaker {
         const TZuvRule& other = accepted[r];
         if (other.Stem == rule.Stem || !other.Prefix || !other.Suffix) return;
         std::string result;
-        IndexOf({other}).Match(key, result);
+        IndexOfRules({other}).Match(key, result);
         covered = covered || result == rule.Stem;
       });
       if (covered) {
@@ -284,16 +416,11 @@ class TZuvListMaker {
     return rules;
   }
 
-  static TRuleIndex IndexOf(const std::vector<TZuvRule>& rules) {
-    TStringVector bodies, prefix, suffix;
-    for (const TZuvRule& rule : rules) {
-      bodies.push_back(rule.Stem);
-      prefix.push_back(rule.Prefix ? "*" : "");
-      suffix.push_back(rule.Suffix ? "*" : "");
-    }
-    TRuleIndex index;
-    index.Sync(bodies, prefix, suffix);
-    return index;
+  // The word with the rule's stem written in at its first occurrence (the rule fits it).
+  static std::string AppliedRule(const TZuvRule& rule, const std::string& word) {
+    const size_t at = word.find(ZuvToYe(rule.Stem));
+    if (at == std::string::npos) return word;
+    return word.substr(0, at) + rule.Stem + word.substr(at + rule.Stem.size());
   }
 
   // Shorter stems fit too many words the source does not know.
@@ -312,9 +439,25 @@ class TZuvListMaker {
 
 }  // namespace
 
-TZuvList BuildZuvList(const TZuvSource& source, TZuvFigures& figures) {
+TRuleIndex IndexOfRules(const std::vector<TZuvRule>& rules) {
+  TStringVector bodies, prefix, suffix;
+  for (const TZuvRule& rule : rules) {
+    bodies.push_back(rule.Stem);
+    prefix.push_back(rule.Prefix ? "*" : "");
+    suffix.push_back(rule.Suffix ? "*" : "");
+  }
+  TRuleIndex index;
+  index.Sync(bodies, prefix, suffix);
+  return index;
+}
+
+TZuvList BuildZuvList(const TZuvSource& source, TZuvFigures& figures,
+                      std::unordered_set<std::string>* yeWords) {
   figures = {};
-  return TZuvListMaker(source, figures).Make();
+  TZuvListMaker maker(source, figures);
+  TZuvList list = maker.Make();
+  if (yeWords) *yeWords = maker.YeWords();
+  return list;
 }
 
 }  // namespace zuv::dicbuild

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "core/RuleIndex.h"
 #include "tools/dicbuild/AffixTable.h"
+#include "tools/dicbuild/SecondList.h"
 #include "tools/dicbuild/WordEntries.h"
 
 namespace zuv::dicbuild {
@@ -21,6 +24,10 @@ struct TZuvSource {
   // е-spellings of ё-forms that are common abbreviations: "word" asks the ё-form, "word/-"
   // leaves it out.
   std::vector<TWordEntry> Abbreviations;
+  // The second word list and the judgement of its lemmas whose е-forms spell a form of ours;
+  // the list may be empty.
+  TSecondList Second;
+  TSecondVerdicts SecondVerdicts;
 };
 
 struct TZuvLine {
@@ -58,8 +65,24 @@ struct TZuvFigures {
   int RulesFittingYeWords = 0;               // refused: the stem fits an е-word that is a word
   int RulesCovered = 0;                      // left out: a shorter rule gives the same ё
   std::vector<std::string> RefusedExamples;  // "stem: е-word", a few
+  // Forms whose е-spelling the second list knows, not asked for another reason: asked, left
+  // out or kept sure by the judgement of its lemmas, or not judged (kept sure).
+  int SecondAsked = 0;
+  int SecondLeftOut = 0;
+  int SecondSure = 0;
+  std::vector<std::string> SecondUnjudged;  // "ё-form: lemma ..." of the second list
+  int RulesFittingSecondWords = 0;
+  int FreeForms = 0;  // added: -остей, -ёмте, -ётесь forms the source leaves out          //
+                      // refused: the stem turns a word of that list
+  std::vector<std::string> RefusedBySecond;  // "stem: е-word", every one
 };
 
-TZuvList BuildZuvList(const TZuvSource& source, TZuvFigures& figures);
+// The engine's rule index over the rules, in their order.
+TRuleIndex IndexOfRules(const std::vector<TZuvRule>& rules);
+
+// yeWords, when given, receives the е-words of the source (small letters): the forms that are
+// words of their own, as the list counts them to ask.
+TZuvList BuildZuvList(const TZuvSource& source, TZuvFigures& figures,
+                      std::unordered_set<std::string>* yeWords = nullptr);
 
 }  // namespace zuv::dicbuild
