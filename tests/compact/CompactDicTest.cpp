@@ -138,7 +138,7 @@ TEST_F(CompactDicTest, TheDeliveredDictionaryLoadsWithoutAnyBox) {
   PutFile("zuv.dat", zuv::FileBytes(ZUV_DATA_DIR "/zuv.dat"));
   Start();
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Status(), "Словарь: 66536 словоформ, 2062 правила");
+  EXPECT_EQ(Status(), "Словарь: 68637 словоформ, 2078 правил");
 }
 
 }  // namespace

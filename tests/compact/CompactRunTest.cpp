@@ -156,7 +156,7 @@ TEST_F(CompactRunTest, ARealTextWithTheDeliveredDictionary) {
   PutFile("evening.txt", zuv::FileBytes(ZUV_TEST_DATA_DIR "/evening.txt"));
   Start({"evening.txt"});
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Status(), "Словарь: 66536 словоформ, 2062 правила");
+  EXPECT_EQ(Status(), "Словарь: 68637 словоформ, 2078 правил");
   std::vector<TShownQuestion> shown;
   AnsweringQuestions(
       [&](TAskForm& ask) {

@@ -119,6 +119,26 @@ TEST_F(DeliveredDic, WritesNoYoIntoYeWordsThatACarelessRuleWouldHit) {
   }
 }
 
+// Forms whose е-spelling is another word (вселенную, поешь, Алена of Ален), ё-forms that are
+// no standard spelling (жёлудей, высосёт, заснежённый) or one of two (уменьшённый), and the
+// abbreviation сем.: the pass leaves е or asks.
+TEST_F(DeliveredDic, WritesNoYoWhereTheEWordIsAWordOrTheStandard) {
+  for (const std::string& word : WordList("delivered-not-sure.txt")) {
+    std::string result;
+    EXPECT_NE(LookUp(*dic_, word, result), TVerdict::Written) << word;
+  }
+}
+
+// Forms the spelling dictionary lacks whose ё is certain: listed words, compounds and
+// prefixed forms, -остей, -ёмте, -ётесь.
+TEST_F(DeliveredDic, WritesTheYoOfFormsTheSpellingDictionaryLacks) {
+  for (const std::string& word : WordList("delivered-gaps.txt")) {
+    std::string result;
+    EXPECT_EQ(LookUp(*dic_, word, result), TVerdict::Written) << word;
+    EXPECT_EQ(result, word);
+  }
+}
+
 // The engine searches the delivered rules through an index; it must agree with the search
 // rule by rule on the words of the dictionary, prefixed and cut short.
 TEST_F(DeliveredDic, RuleIndexAgreesWithTheSearchRuleByRule) {
