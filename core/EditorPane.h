@@ -27,6 +27,10 @@ constexpr TColor clNone = 0x1FFFFFFF;
 // The largest font size, in points, that the rich-edit control takes.
 constexpr int kMaxFontPoints = 1638;
 
+// A character set off the base line: superscript or subscript, smaller and raised or
+// lowered as the font has it.
+enum class TScript : unsigned char { Normal, Super, Sub };
+
 // What a rich-text run carries per character.
 struct TCharFormat {
   TColor Color = clBlack;
@@ -37,6 +41,8 @@ struct TCharFormat {
   bool Italic = false;
   bool Underline = false;
   bool StrikeOut = false;
+  TScript Script = TScript::Normal;
+  int Raise = 0;  // half-points above the base line (below when negative), the size kept
 
   bool operator==(const TCharFormat&) const = default;
 };
@@ -51,8 +57,9 @@ enum TFormatMask : unsigned {
   fmItalic = 1u << 5,
   fmUnderline = 1u << 6,
   fmStrikeOut = 1u << 7,
+  fmPosition = 1u << 8,  // Script and Raise
   fmStyle = fmBold | fmItalic | fmUnderline | fmStrikeOut,
-  fmAll = 0xFFu,
+  fmAll = 0x1FFu,
 };
 
 class TEditorPane {

@@ -29,15 +29,20 @@ TCharFormat Merge(TCharFormat base, const TCharFormat& format, unsigned mask) {
   if (mask & fmItalic) base.Italic = format.Italic;
   if (mask & fmUnderline) base.Underline = format.Underline;
   if (mask & fmStrikeOut) base.StrikeOut = format.StrikeOut;
+  if (mask & fmPosition) {
+    base.Script = format.Script;
+    base.Raise = format.Raise;
+  }
   return base;
 }
 
 }  // namespace
 
 bool TMemoryPane::TFormatLess::operator()(const TCharFormat& a, const TCharFormat& b) const {
-  return std::tie(a.Color, a.BackColor, a.Size, a.Name, a.Bold, a.Italic, a.Underline,
-                  a.StrikeOut) <
-         std::tie(b.Color, b.BackColor, b.Size, b.Name, b.Bold, b.Italic, b.Underline, b.StrikeOut);
+  return std::tie(a.Color, a.BackColor, a.Size, a.Name, a.Bold, a.Italic, a.Underline, a.StrikeOut,
+                  a.Script, a.Raise) < std::tie(b.Color, b.BackColor, b.Size, b.Name, b.Bold,
+                                                b.Italic, b.Underline, b.StrikeOut, b.Script,
+                                                b.Raise);
 }
 
 TMemoryPane::TMemoryPane(std::string_view text, const TCharFormat& defaultFormat)

@@ -16,6 +16,11 @@ namespace {
 // others (platform/ShownFonts.h).
 constexpr int kFontNameProperty = QTextFormat::UserProperty + 1;
 constexpr int kFontSizeProperty = QTextFormat::UserProperty + 2;
+// A raise in half-points as given: Qt's is a share of the font's size.
+constexpr int kRaiseProperty = QTextFormat::UserProperty + 3;
+
+// Twips in Qt's lengths, pixels at 96 dots per inch; exact both ways.
+constexpr double kTwipsPerPixel = 15.0;
 
 }  // namespace
 
@@ -49,7 +54,73 @@ QTextCharFormat ToQtFormat(const TCharFormat& format, unsigned mask, const TShow
   if (mask & fmItalic) f.setFontItalic(format.Italic);
   if (mask & fmUnderline) f.setFontUnderline(format.Underline);
   if (mask & fmStrikeOut) f.setFontStrikeOut(format.StrikeOut);
+  if (mask & fmPosition) {
+    f.setVerticalAlignment(format.Script == TScript::Super ? QTextCharFormat::AlignSuperScript
+                           : format.Script == TScript::Sub ? QTextCharFormat::AlignSubScript
+                                                           : QTextCharFormat::AlignNormal);
+    f.setProperty(kRaiseProperty, format.Raise);
+    f.setBaselineOffset(format.Raise * 50.0 / std::max(format.Size, 1));
+  }
   return f;
+}
+
+QTextBlockFormat ToQtBlockFormat(const TParaFormat& format) {
+  QTextBlockFormat f;
+  static constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
+                                                  Qt::AlignJustify};
+  f.setAlignment(kAlignments[static_cast<int>(format.Align)]);
+  f.setLeftMargin(format.LeftIndent / kTwipsPerPixel);
+  f.setRightMargin(format.RightIndent / kTwipsPerPixel);
+  f.setTextIndent(format.FirstIndent / kTwipsPerPixel);
+  f.setTopMargin(format.SpaceBefore / kTwipsPerPixel);
+  f.setBottomMargin(format.SpaceAfter / kTwipsPerPixel);
+  if (format.LineMultiple && format.LineSpacing > 0)
+    f.setLineHeight(format.LineSpacing * 100.0 / 240, QTextBlockFormat::ProportionalHeight);
+  else if (format.LineSpacing > 0)
+    f.setLineHeight(format.LineSpacing / kTwipsPerPixel, QTextBlockFormat::MinimumHeight);
+  else if (format.LineSpacing < 0)
+    f.setLineHeight(-format.LineSpacing / kTwipsPerPixel, QTextBlockFormat::FixedHeight);
+  return f;
+}
+
+namespace {
+
+int Twips(double pixels) {
+  return static_cast<int>(std::lround(pixels * kTwipsPerPixel));
+}
+
+}  // namespace
+
+TParaFormat FromQtBlockFormat(const QTextBlockFormat& format) {
+  TParaFormat out;
+  const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
+  if (align & Qt::AlignHCenter)
+    out.Align = TAlign::Center;
+  else if (align & Qt::AlignJustify)
+    out.Align = TAlign::Justify;
+  else if (align & (Qt::AlignRight | Qt::AlignTrailing))
+    out.Align = TAlign::Right;
+  out.LeftIndent = Twips(format.leftMargin());
+  out.RightIndent = Twips(format.rightMargin());
+  out.FirstIndent = Twips(format.textIndent());
+  out.SpaceBefore = Twips(format.topMargin());
+  out.SpaceAfter = Twips(format.bottomMargin());
+  switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+      out.LineSpacing = static_cast<int>(std::lround(format.lineHeight() * 240 / 100));
+      out.LineMultiple = out.LineSpacing != 240;  // 100% is single spacing
+      if (!out.LineMultiple) out.LineSpacing = 0;
+      break;
+    case QTextBlockFormat::MinimumHeight:
+      out.LineSpacing = Twips(format.lineHeight());
+      break;
+    case QTextBlockFormat::FixedHeight:
+      out.LineSpacing = -Twips(format.lineHeight());
+      break;
+    default:
+      break;
+  }
+  return out;
 }
 
 namespace {
@@ -88,6 +159,11 @@ TCharFormat FromQtFormat(const QTextCharFormat& format, const QFont& defaultFont
   // A size Qt takes as none (zero or less) reads as the size drawn, as Qt's own does.
   if (format.hasProperty(kFontSizeProperty) && format.intProperty(kFontSizeProperty) > 0)
     out.Size = format.intProperty(kFontSizeProperty);
+  if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+    out.Script = TScript::Super;
+  else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+    out.Script = TScript::Sub;
+  out.Raise = format.intProperty(kRaiseProperty);
   return out;
 }
 
@@ -105,9 +181,14 @@ TRichText RichTextOf(const QTextDocument& document, int from, int to, TColor def
       out.Runs.push_back({std::move(text), format});
     }
   };
-  for (QTextBlock b = document.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+  const TParaFormat plain;
+  size_t line = 0;
+  for (QTextBlock b = document.findBlock(from); b.isValid() && b.position() <= to;
+       b = b.next(), ++line) {
     // The break before the block.
     if (b.position() > from && b.position() - 1 < to) add("\r\n", b.charFormat());
+    if (TParaFormat format = FromQtBlockFormat(b.blockFormat()); !(format == plain))
+      out.Paragraphs.push_back({line, format});
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment f = it.fragment();
       const int start = std::max(from, f.position());

@@ -462,6 +462,13 @@ void TRichEdit::PutRichText(const TRichText& text, std::optional<bool> ownLayout
   shownFonts_ = std::move(shown);
   ReplaceDocument(text.Runs.empty() ? defaultFormat_ : text.Runs[0].Format, shape, own,
                   [&] { InsertRuns(text, std::nullopt); });
+  QTextCursor& c = EditCursor();
+  for (const TParagraph& p : text.Paragraphs) {
+    const QTextBlock block = document()->findBlockByNumber(static_cast<int>(p.Line));
+    if (!block.isValid()) break;
+    c.setPosition(block.position());
+    c.setBlockFormat(ToQtBlockFormat(p.Format));
+  }
 }
 
 void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, const TTextShape& shape,

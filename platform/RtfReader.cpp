@@ -17,6 +17,7 @@ namespace {
 constexpr int kMaxGroupDepth = 4096;  // deeper groups share their parent's state
 constexpr int kDefaultHalfPoints = 24;
 constexpr int kMaxPoints = 1638;
+constexpr int kMaxTwips = 31680;  // 22 inches
 
 // Code pages the reader decodes; any other one turns its bytes above $7F into "?".
 enum class TCodePage { Cp1251, Cp1252, Raw, Unknown };
@@ -151,7 +152,10 @@ struct TState {
   int Color = 0;
   int Shading = 0;    // \cb, \chcbpat
   int Highlight = 0;  // \highlight, which shows over the shading
+  TScript Script = TScript::Normal;
+  int Raise = 0;
   int UnicodeSkip = 1;
+  TParaFormat Para;
 
   void ResetCharacter() {
     const TState plain;
@@ -159,8 +163,29 @@ struct TState {
     HalfPoints = plain.HalfPoints;
     Bold = Italic = Underline = StrikeOut = false;
     Color = Shading = Highlight = 0;
+    Script = TScript::Normal;
+    Raise = 0;
   }
 };
+
+// What a word processor puts in a document besides its formatted text.
+struct TUnkeptWord {
+  std::string_view Word;
+  unsigned Part;
+};
+constexpr TUnkeptWord kUnkeptWords[] = {
+    {"pict", rtfPictures},   {"shppict", rtfPictures},   {"nonshppict", rtfPictures},
+    {"shp", rtfPictures},    {"do", rtfPictures},        {"object", rtfObjects},
+    {"trowd", rtfTables},    {"footnote", rtfFootnotes}, {"header", rtfHeaders},
+    {"headerl", rtfHeaders}, {"headerr", rtfHeaders},    {"headerf", rtfHeaders},
+    {"footer", rtfHeaders},  {"footerl", rtfHeaders},    {"footerr", rtfHeaders},
+    {"footerf", rtfHeaders}, {"annotation", rtfComments}};
+
+unsigned UnkeptPartOf(std::string_view word) {
+  for (const TUnkeptWord& w : kUnkeptWords)
+    if (w.Word == word) return w.Part;
+  return 0;
+}
 
 class TRtfParser {
  public:
@@ -189,8 +214,12 @@ class TRtfParser {
           if (!TakeFallback()) TextByte(static_cast<unsigned char>(c));
       }
     }
+    if (lineHasText_) EndLine(linePara_);
     return std::move(out_);
   }
+
+  // What the document holds that its text cannot keep: rtfPictures and the rest.
+  unsigned Unkept() const { return unkept_; }
 
  private:
   void OpenGroup() {
@@ -277,6 +306,7 @@ class TRtfParser {
       return;
     }
     if (c == '*') {  // an ignorable destination: none of them is shown
+      afterStar_ = state_.Dest == TDest::Text;
       state_.Dest = TDest::Skip;
       return;
     }
@@ -304,6 +334,11 @@ class TRtfParser {
 
   void ControlWord(std::string_view word, bool hasParam, int param) {
     const bool on = !hasParam || param != 0;
+    // Counted in the document's text, not in a destination that is skipped (a picture of
+    // the list table); "\*" skips a group that starts in the text.
+    const bool starred = afterStar_;
+    afterStar_ = false;
+    if (state_.Dest == TDest::Text || starred) unkept_ |= UnkeptPartOf(word);
     if (word == "fonttbl") {
       state_.Dest = TDest::FontTable;
     } else if (word == "colortbl") {
@@ -329,12 +364,46 @@ class TRtfParser {
       docCodePage_ = TCodePage::Unknown;
     } else if (word == "deff") {
       defaultFont_ = param;
-    } else {
-      FormatWord(word, on, param);
+    } else if (!ParagraphWord(word, hasParam, param)) {
+      FormatWord(word, hasParam, on, param);
     }
   }
 
-  void FormatWord(std::string_view word, bool on, int param) {
+  bool ParagraphWord(std::string_view word, bool hasParam, int param) {
+    TParaFormat& p = state_.Para;
+    // Lengths beyond a page are a broken file's: they are kept within one.
+    const int twips = std::clamp(param, -kMaxTwips, kMaxTwips);
+    if (word == "pard") {
+      p = TParaFormat();
+    } else if (word == "ql") {
+      p.Align = TAlign::Left;
+    } else if (word == "qc") {
+      p.Align = TAlign::Center;
+    } else if (word == "qr") {
+      p.Align = TAlign::Right;
+    } else if (word == "qj" || word == "qd") {
+      p.Align = TAlign::Justify;
+    } else if (word == "li") {
+      p.LeftIndent = twips;
+    } else if (word == "ri") {
+      p.RightIndent = twips;
+    } else if (word == "fi") {
+      p.FirstIndent = twips;
+    } else if (word == "sb") {
+      p.SpaceBefore = std::max(twips, 0);
+    } else if (word == "sa") {
+      p.SpaceAfter = std::max(twips, 0);
+    } else if (word == "sl") {
+      p.LineSpacing = hasParam ? twips : 0;
+    } else if (word == "slmult") {
+      p.LineMultiple = param == 1;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void FormatWord(std::string_view word, bool hasParam, bool on, int param) {
     if (word == "plain") {
       state_.ResetCharacter();
     } else if (word == "f") {
@@ -357,6 +426,14 @@ class TRtfParser {
       state_.Shading = param;
     } else if (word == "highlight") {
       state_.Highlight = param;
+    } else if (word == "super" || word == "sub") {
+      state_.Script = !on ? TScript::Normal : word == "super" ? TScript::Super : TScript::Sub;
+    } else if (word == "nosupersub") {
+      state_.Script = TScript::Normal;
+    } else if (word == "up" || word == "dn") {
+      // Without a number, 3 points as in the format's definition.
+      const int halfPoints = hasParam ? std::clamp(param, 0, 2 * kMaxPoints) : 6;
+      state_.Raise = word == "up" ? halfPoints : -halfPoints;
     } else {
       return;  // unknown control words change nothing
     }
@@ -486,10 +563,22 @@ class TRtfParser {
         out_.Runs.push_back(TTextRun{"", std::move(format)});
       formatDirty_ = false;
     }
-    if (c == '\n')
+    if (c == '\n') {
       out_.Runs.back().Text += "\r\n";
-    else
+      EndLine(state_.Para);  // a paragraph has the format in force at its end
+    } else {
       out_.Runs.back().Text += c;
+      lineHasText_ = true;
+      linePara_ = state_.Para;
+    }
+  }
+
+  void EndLine(TParaFormat format) {
+    // A multiple of no spacing, or of an exact one, is single or exact spacing.
+    if (format.LineSpacing <= 0) format.LineMultiple = false;
+    if (!(format == TParaFormat())) out_.Paragraphs.push_back({line_, format});
+    ++line_;
+    lineHasText_ = false;
   }
 
   TColor TableColor(int index, TColor fallback) const {
@@ -507,6 +596,8 @@ class TRtfParser {
     f.Italic = state_.Italic;
     f.Underline = state_.Underline;
     f.StrikeOut = state_.StrikeOut;
+    f.Script = state_.Script;
+    f.Raise = state_.Raise;
     return f;
   }
 
@@ -542,6 +633,11 @@ class TRtfParser {
 
   TRichText out_;
   bool formatDirty_ = true;
+  size_t line_ = 0;
+  bool lineHasText_ = false;
+  TParaFormat linePara_;  // in force at the last character of a line without its end yet
+  unsigned unkept_ = 0;
+  bool afterStar_ = false;  // "\*" in the text, before the word it makes skipped
 };
 
 }  // namespace
@@ -550,9 +646,12 @@ bool IsRtf(std::string_view bytes) {
   return bytes.substr(0, 5) == "{\\rtf";
 }
 
-std::optional<TRichText> ReadRtf(std::string_view bytes) {
+std::optional<TRichText> ReadRtf(std::string_view bytes, unsigned* unkept) {
   if (!IsRtf(bytes)) return std::nullopt;
-  return TRtfParser(bytes).Parse();
+  TRtfParser parser(bytes);
+  TRichText text = parser.Parse();
+  if (unkept) *unkept = parser.Unkept();
+  return text;
 }
 
 }  // namespace zuv

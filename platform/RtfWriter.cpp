@@ -1,6 +1,7 @@
 #include "platform/RtfWriter.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace zuv {
@@ -49,6 +50,8 @@ struct TWriterState {
   bool StrikeOut = false;
   int Color = 0;
   int Back = 0;
+  TScript Script = TScript::Normal;
+  int Raise = 0;
 };
 
 void AppendWord(std::string& out, const char* word, int value) {
@@ -60,6 +63,27 @@ void AppendWord(std::string& out, const char* word, int value) {
 void AppendSwitch(std::string& out, const char* on, const char* off, bool value) {
   out += '\\';
   out += value ? on : off;
+}
+
+// The words of a paragraph's format after "\pard", which sets the default one.
+void AppendParagraph(std::string& out, const TParaFormat& p) {
+  out += "\\pard";
+  static constexpr const char* kAlign[] = {"", "\\qc", "\\qr", "\\qj"};
+  out += kAlign[static_cast<int>(p.Align)];
+  if (p.LeftIndent) AppendWord(out, "li", p.LeftIndent);
+  if (p.RightIndent) AppendWord(out, "ri", p.RightIndent);
+  if (p.FirstIndent) AppendWord(out, "fi", p.FirstIndent);
+  if (p.SpaceBefore) AppendWord(out, "sb", p.SpaceBefore);
+  if (p.SpaceAfter) AppendWord(out, "sa", p.SpaceAfter);
+  if (p.LineSpacing) {
+    AppendWord(out, "sl", p.LineSpacing);
+    AppendWord(out, "slmult", p.LineMultiple ? 1 : 0);
+  }
+}
+
+void AppendScript(std::string& out, TScript script) {
+  static constexpr const char* kScript[] = {"\\nosupersub", "\\super", "\\sub"};
+  out += kScript[static_cast<int>(script)];
 }
 
 }  // namespace
@@ -98,11 +122,28 @@ std::string WriteRtf(const TRichText& text) {
     out += "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) +
            "\\blue" + std::to_string((c >> 16) & 0xFF) + ";";
   }
-  out += "}\r\n\\pard\\plain";
+  out += "}\r\n";
 
   TWriterState state;
   bool afterCr = false;
   bool needDelimiter = true;
+  // Each line's format, written where it differs from the line before.
+  auto paragraph = text.Paragraphs.begin();
+  size_t line = 0;
+  TParaFormat written;
+  const auto startLine = [&] {
+    TParaFormat format;
+    while (paragraph != text.Paragraphs.end() && paragraph->Line < line)
+      ++paragraph;
+    if (paragraph != text.Paragraphs.end() && paragraph->Line == line) format = paragraph->Format;
+    if (line == 0 || !(format == written)) {
+      AppendParagraph(out, format);
+      needDelimiter = true;
+    }
+    written = format;
+  };
+  startLine();
+  out += "\\plain";
   for (size_t r = 0; r < text.Runs.size(); ++r) {
     const TCharFormat& f = text.Runs[r].Format;
     const TRunIndexes& ix = indexes[r];
@@ -116,7 +157,10 @@ std::string WriteRtf(const TRichText& text) {
     if (f.StrikeOut != state.StrikeOut) AppendSwitch(out, "strike", "strike0", f.StrikeOut);
     if (ix.Color != state.Color) AppendWord(out, "cf", ix.Color);
     if (ix.Back != state.Back) AppendWord(out, "highlight", ix.Back);
-    state = {ix.Font, size, f.Bold, f.Italic, f.Underline, f.StrikeOut, ix.Color, ix.Back};
+    if (f.Script != state.Script) AppendScript(out, f.Script);
+    if (f.Raise != state.Raise) AppendWord(out, f.Raise < 0 ? "dn" : "up", std::abs(f.Raise));
+    state = {ix.Font,     size,     f.Bold,  f.Italic, f.Underline,
+             f.StrikeOut, ix.Color, ix.Back, f.Script, f.Raise};
     needDelimiter = needDelimiter || out.size() != before;
 
     for (const char c : text.Runs[r].Text) {
@@ -129,6 +173,8 @@ std::string WriteRtf(const TRichText& text) {
       if (c == '\r' || c == '\n') {
         out += "\\par\r\n";
         needDelimiter = false;
+        ++line;
+        startLine();
         continue;
       }
       if (needDelimiter) out += ' ';

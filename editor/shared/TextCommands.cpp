@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "core/FileMessages.h"
 #include "core/Letters.h"
@@ -24,13 +26,36 @@ bool CheckUnsavedEdits(bool confirm, bool modified) {
          !AskYesNo("Результаты редактирования будут потеряны. Продолжить операцию?");
 }
 
+namespace {
+
+// What the pane cannot keep of an RTF document, named once as it opens, so that a save
+// never drops it unnoticed.
+std::string UnkeptRtfMessage(const std::string& name, unsigned unkept) {
+  static constexpr std::pair<unsigned, const char*> kParts[] = {
+      {rtfPictures, "рисунки"}, {rtfObjects, "объекты"},     {rtfTables, "таблицы"},
+      {rtfFootnotes, "сноски"}, {rtfHeaders, "колонтитулы"}, {rtfComments, "примечания"}};
+  std::vector<const char*> parts;
+  for (const auto& [part, noun] : kParts)
+    if (unkept & part) parts.push_back(noun);
+  std::string list;
+  for (size_t i = 0; i < parts.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == parts.size() ? " и " : ", ") + std::string(parts[i]);
+  std::string text = "В файле \"" + name + "\" есть " + list +
+                     ": редактор их не показывает, и при сохранении текста они пропадут.";
+  if (unkept & rtfTables) text += " От таблиц останется только текст их ячеек.";
+  return text;
+}
+
+}  // namespace
+
 bool ReadFileToEditor(TRichEdit& editor, const std::string& name, bool rtf, std::string& error) {
   std::string bytes;
   if (!ReadWholeFile(name, bytes, &error)) return false;
   // Memory short after the read: reported as the read reports it; the pane keeps its text.
   try {
     // A file named as RTF whose content is not RTF is read as plain text.
-    std::optional<TRichText> rich = rtf ? ReadRtf(bytes) : std::nullopt;
+    unsigned unkept = 0;
+    std::optional<TRichText> rich = rtf ? ReadRtf(bytes, &unkept) : std::nullopt;
     const TLineRoom room = rich ? editor.RoomFor(*rich) : editor.RoomFor(bytes);
     if (!room.Fits()) {
       error = CannotShowFileMessage(name, room);
@@ -38,6 +63,7 @@ bool ReadFileToEditor(TRichEdit& editor, const std::string& name, bool rtf, std:
     }
     if (rich) {
       editor.SetRichText(*rich);
+      if (unkept) ShowWarning(UnkeptRtfMessage(name, unkept));
     } else {
       // The text still opens as it is: the user decides whether to convert the file.
       if (IsNonAsciiUtf8(bytes)) ShowWarning(Utf8FileMessage(name, TFileKind::Text));

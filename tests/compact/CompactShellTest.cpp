@@ -104,6 +104,21 @@ TEST_F(CompactShellTest, TheExtensionSetsTheModeOrKeepsIt) {
   EXPECT_EQ(Editor().Line(0), rtf);
 }
 
+// A picture of an RTF document is named as it opens, since a save drops it.
+TEST_F(CompactShellTest, AnRtfDocumentTellsWhatASaveDrops) {
+  PutDictionary();
+  Start();
+  PutFile("a.rtf", "{\\rtf1 a{\\pict\\pngblip 00}{\\object{\\*\\objdata 00}}b\\par}");
+  dialogs.Answer(TDialogAnswer::Choose(Path("a.rtf")));
+  dialogs.Answer(TDialogAnswer::Press(zuv::mrOk));
+  Menu().Open1->trigger();
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"В файле \"" + Path("a.rtf") +
+                                     "\" есть рисунки и объекты: редактор их не показывает, и при "
+                                     "сохранении текста они пропадут."});
+  EXPECT_EQ(Editor().Line(0), "ab");
+}
+
 // A big file takes seconds to read: the window is drawn again (where the open dialog was)
 // while the old text is still in the editor.
 TEST_F(CompactShellTest, TheWindowIsPaintedBeforeAFileIsRead) {

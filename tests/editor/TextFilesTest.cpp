@@ -19,6 +19,7 @@
 #include "editor/TextFiles.h"
 #include "editor/WindowSettings.h"
 #include "platform/LayoutLimit.h"
+#include "platform/RtfReader.h"
 #include "platform/StatusLine.h"
 #include "tests/core/SpecialFiles.h"
 #include "tests/editor/WindowFixture.h"
@@ -286,6 +287,37 @@ TEST_F(TextFilesTest, AUtf8TextOpensAsItIsAfterAWarning) {
   for (const char* name : {"cp1251.txt", "ascii.txt", "a.rtf"})
     EXPECT_TRUE(Texts().LoadTextFile(Path(name))) << name;
   EXPECT_EQ(dialogs.Shown().size(), 1u);
+}
+
+// What the pane cannot keep of an RTF document is named once, as it opens; what it keeps, a
+// superscript and a paragraph's alignment among it, a save writes back.
+TEST_F(TextFilesTest, AnRtfDocumentTellsWhatASaveDropsAndKeepsItsLayout) {
+  PutFile(
+      "a.rtf",
+      "{\\rtf1\\ansi\\ansicpg1251\\pard\\qc \\'e5\\'f9\\'e5{\\super 1}\\par\\pard"
+      "{\\*\\shppict{\\pict\\pngblip 00}}{\\nonshppict{\\pict 00}}\\trowd\\cellx99 a\\cell\\row}");
+  dialogs.Answer(TDialogAnswer::Press(mrOk));
+  ASSERT_TRUE(Texts().LoadTextFile(Path("a.rtf")));
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  const TMessageBox& box = dialogs.Shown()[0].Box;
+  EXPECT_EQ(box.Caption, "Внимание");
+  EXPECT_EQ(box.Text, "В файле \"" + Path("a.rtf") +
+                          "\" есть рисунки и таблицы: редактор их не показывает, и при сохранении "
+                          "текста они пропадут. От таблиц останется только текст их ячеек.");
+  EXPECT_FALSE(Main().IsModified());
+
+  SaveAs(Path("b.rtf"));
+  const std::optional<TRichText> saved = ReadRtf(FileBytes(Path("b.rtf")));
+  ASSERT_TRUE(saved && saved->Runs.size() >= 2);
+  EXPECT_EQ(saved->Runs[0].Text, "еще");
+  EXPECT_EQ(saved->Runs[1].Text, "1");
+  EXPECT_EQ(saved->Runs[1].Format.Script, TScript::Super);
+  ASSERT_EQ(saved->Paragraphs.size(), 1u);
+  EXPECT_EQ(saved->Paragraphs[0].Format.Align, TAlign::Center);
+  // Opened again, the saved file has nothing more to name.
+  const size_t shown = dialogs.Shown().size();
+  ASSERT_TRUE(Texts().LoadTextFile(Path("b.rtf")));
+  EXPECT_EQ(dialogs.Shown().size(), shown);
 }
 
 // The menu fits the screen whatever the length of a listed name; the item still opens (and

@@ -1,6 +1,6 @@
-// Any input: the reader ends without a crash, a hang or a sanitizer report, and what it read
-// survives our writer and reader unchanged. The pane shows it in at most its most fonts, each
-// size at most a tenth smaller.
+// Any input: the reader ends without a crash, a hang or a sanitizer report, and what it read,
+// characters and paragraphs, survives our writer and reader unchanged. The pane shows it in
+// at most its most fonts, each size at most a tenth smaller.
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -50,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!rich) return 0;
   const std::string rtf = zuv::WriteRtf(*rich);
   const auto back = zuv::ReadRtf(rtf);
-  if (!back || !SameCharacters(*rich, *back) || zuv::WriteRtf(*back) != rtf) std::abort();
+  if (!back || !SameCharacters(*rich, *back) || rich->Paragraphs != back->Paragraphs ||
+      zuv::WriteRtf(*back) != rtf)
+    std::abort();
   if (!ShownWithinTheMost(*rich)) std::abort();
   return 0;
 }

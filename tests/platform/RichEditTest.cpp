@@ -301,11 +301,19 @@ TEST(RichEdit, FormattedTextRoundTrip) {
   marked.Underline = true;
   marked.StrikeOut = true;
   marked.Size = 30;
+  TCharFormat note = plain;
+  note.Script = TScript::Super;
+  TCharFormat raised = plain;
+  raised.Raise = -4;
   TRichText text;
-  text.Runs = {{"Начало ", plain}, {"красное\r\n", red}, {"ещё", marked}, {"\r\nконец", plain}};
+  text.Runs = {{"Начало ", plain}, {"красное\r\n", red}, {"ещё", marked},
+               {"1", note},        {"\r\nконец", plain}, {"2", raised}};
+  TParaFormat centred;
+  centred.Align = TAlign::Center;
+  text.Paragraphs = {{0, centred}, {2, {TAlign::Justify, 720, 360, -360, 120, 240, 276, true}}};
   TRichEdit pane;
   pane.SetRichText(text);
-  EXPECT_EQ(pane.Text(), "Начало красное\r\nещё\r\nконец");
+  EXPECT_EQ(pane.Text(), "Начало красное\r\nещё1\r\nконец2");
   EXPECT_EQ(pane.SelStart(), 0);
   const TRichText back = pane.RichText();
   ASSERT_EQ(back.Runs.size(), text.Runs.size());
@@ -313,6 +321,12 @@ TEST(RichEdit, FormattedTextRoundTrip) {
     EXPECT_EQ(back.Runs[i].Text, text.Runs[i].Text) << i;
     EXPECT_EQ(back.Runs[i].Format, text.Runs[i].Format) << i;
   }
+  EXPECT_EQ(back.Paragraphs, text.Paragraphs);
+  // As shown: the note reference above the line, the first line centred.
+  QTextCursor at(pane.document());
+  at.setPosition(19);
+  EXPECT_EQ(at.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript);
+  EXPECT_EQ(pane.document()->begin().blockFormat().alignment(), Qt::AlignHCenter);
 }
 
 // A text of thousands of fonts is measured without laying a line out in each of them (which

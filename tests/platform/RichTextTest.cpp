@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace zuv {
 namespace {
 
@@ -42,6 +44,29 @@ TEST(RichText, SplicedReplacesTheCharactersInTheirFormats) {
   for (const auto& c : cases)
     EXPECT_EQ(Shown(Spliced(text, c.From, c.To, x)), c.Result) << c.From << "-" << c.To;
   EXPECT_EQ(Shown(Spliced(TRichText{}, 0, 0, x)), "X:9");
+}
+
+// As in the pane: the lines a paste makes take the format of the line it goes into, and the
+// lines after it keep theirs.
+TEST(RichText, SplicedKeepsTheParagraphsFormats) {
+  TRichText text = Runs({{"a\r\nb\r\nc\r\nd", 1}});
+  TParaFormat centred;
+  centred.Align = TAlign::Center;
+  TParaFormat indented;
+  indented.LeftIndent = 720;
+  text.Paragraphs = {{1, centred}, {2, indented}, {3, centred}};
+  const TRichText x = Runs({{"X\r\nY\r\nZ", 9}});
+  const struct {
+    size_t From, To;
+    std::vector<TParagraph> Result;
+  } cases[] = {
+      {0, 0, {{3, centred}, {4, indented}, {5, centred}}},
+      {3, 3, {{1, centred}, {2, centred}, {3, centred}, {4, indented}, {5, centred}}},
+      {3, 7, {{1, centred}, {2, centred}, {3, centred}, {4, centred}}},  // "b\r\nc" replaced
+      {10, 10, {{1, centred}, {2, indented}, {3, centred}, {4, centred}, {5, centred}}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Spliced(text, c.From, c.To, x).Paragraphs, c.Result) << c.From << "-" << c.To;
 }
 
 }  // namespace

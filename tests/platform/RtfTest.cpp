@@ -126,7 +126,8 @@ TEST(RtfFixtures, OurFileSavedAgainByAWordProcessor) {
        {"жирное синее",
         With(base, [](TCharFormat& f) { f.Bold = true, f.Color = clBlue, f.Size = 14; })},
        {" фон\tтаб", With(base, [](TCharFormat& f) { f.BackColor = clAqua, f.Italic = true; })},
-       {"\r\nпоследняя {скобки} \\ строка", base}}};
+       {"\r\nпоследняя {скобки} \\ строка", base}},
+      {}};
   const TRichText resaved = ReadFixture("libreoffice-resaved.rtf");
   EXPECT_EQ(WholeText(resaved), WholeText(ours) + "\r\n");
   // Its paragraph marks take the paragraph's font; every other character keeps its format.
@@ -137,6 +138,45 @@ TEST(RtfFixtures, OurFileSavedAgainByAWordProcessor) {
     if (text[i] != '\r' && text[i] != '\n') {
       EXPECT_EQ(got[i], expected[i]) << i;
     }
+}
+
+// Written by LibreOffice 7.4 from a page with a centred title, a justified paragraph with
+// indents, a note reference «1», H2O and m2, a right-aligned line, a picture and a table.
+TEST(RtfFixtures, AWordProcessorsParagraphsRaisedTextAndWhatTheTextCannotHold) {
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile(std::string(ZUV_TEST_DATA_DIR) + "/libreoffice-layout.rtf", bytes));
+  unsigned unkept = 0;
+  const TRichText rich = ReadRtf(bytes, &unkept).value_or(TRichText{});
+  EXPECT_EQ(unkept, rtfPictures | rtfTables);
+  const std::vector<std::string> lines = SplitLines(WholeText(rich));
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "Заголовок по центру");
+  EXPECT_EQ(lines[2], "Справа: все хорошо");
+  EXPECT_EQ(lines[4], "Ячейка один\tЯчейка два\t");
+  // LibreOffice raises and lowers by half-points.
+  const std::string text = WholeText(rich);
+  const auto formats = FormatPerChar(rich);
+  const TCharFormat note = formats[text.find("сноска") + 6];
+  EXPECT_EQ(note.Raise, 8);
+  EXPECT_EQ(formats[text.find("H2O") + 1].Raise, -2);
+  EXPECT_EQ(formats[text.find("H2O")].Raise, 0);
+  EXPECT_EQ(formats[text.find(" м2") + 2].Raise, 8);
+  // Every paragraph of this page has 115% line spacing and 7 points below.
+  TParaFormat body;
+  body.LineSpacing = 276;
+  body.LineMultiple = true;
+  body.SpaceAfter = 140;
+  auto with = [&](TAlign align, int left = 0, int first = 0) {
+    TParaFormat f = body;
+    f.Align = align;
+    f.LeftIndent = left;
+    f.FirstIndent = first;
+    return f;
+  };
+  ASSERT_GE(rich.Paragraphs.size(), 3u);
+  EXPECT_EQ(rich.Paragraphs[0], (TParagraph{0, with(TAlign::Center)}));
+  EXPECT_EQ(rich.Paragraphs[1], (TParagraph{1, with(TAlign::Justify, 567, 283)}));
+  EXPECT_EQ(rich.Paragraphs[2], (TParagraph{2, with(TAlign::Right)}));
 }
 
 TEST(RtfReader, NotRtfIsLeftToThePlainTextReader) {
@@ -194,6 +234,65 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"TruncatedInWord", "{\\rtf1 a\\u105", "ai"},
         TTextCase{"BinBeyondTheEnd", "{\\rtf1 a{\\pict\\bin999999 x", "a"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Text off the base line, and each paragraph's format as it stands at the paragraph's end;
+// "\pard" and groups restore it, "\plain" restores the character's.
+TEST(RtfReader, RaisedTextAndParagraphFormats) {
+  const TRichText rich = Read(
+      "{\\rtf1 a{\\super 1}{\\sub 2}{\\up6 3}{\\dn 4}\\super 5\\nosupersub 6\\up4\\plain 7\\par\r\n"
+      "\\pard\\qc\\slmult1 c\\par{\\pard\\qj\\li720\\ri360\\fi-360\\sb120\\sa240\\sl360\\slmult1 "
+      "j\\par}"
+      "\\qr\\sl-300 r{\\ql\\sa99 }\\par\\pard\\qc last}");
+  EXPECT_EQ(SplitLines(WholeText(rich)),
+            (std::vector<std::string>{"a1234567", "c", "j", "r", "last"}));
+  const struct {
+    const char* Part;
+    TScript Script;
+    int Raise;
+  } positions[] = {{"a", TScript::Normal, 0}, {"1", TScript::Super, 0},   {"2", TScript::Sub, 0},
+                   {"3", TScript::Normal, 6}, {"4", TScript::Normal, -6}, {"5", TScript::Super, 0},
+                   {"6", TScript::Normal, 0}, {"7", TScript::Normal, 0}};
+  for (const auto& p : positions) {
+    const TCharFormat f = FormatOf(rich, p.Part);
+    EXPECT_EQ(f.Script, p.Script) << p.Part;
+    EXPECT_EQ(f.Raise, p.Raise) << p.Part;
+  }
+  TParaFormat justified{TAlign::Justify, 720, 360, -360, 120, 240, 360, true};
+  TParaFormat right;
+  right.Align = TAlign::Right;
+  right.LineSpacing = -300;
+  TParaFormat centred;
+  centred.Align = TAlign::Center;
+  EXPECT_EQ(rich.Paragraphs,
+            (std::vector<TParagraph>{{1, centred}, {2, justified}, {3, right}, {4, centred}}));
+}
+
+// What a document holds that the text cannot keep is named, where it is in the document's
+// text: a picture of a bullet in the list table, or one in the style sheet, is no loss.
+TEST(RtfReader, NamesWhatTheTextCannotHold) {
+  const struct {
+    const char* Rtf;
+    unsigned Unkept;
+  } cases[] = {
+      {"{\\rtf1 a{\\pict\\pngblip 00}}", rtfPictures},
+      {"{\\rtf1{\\*\\shppict{\\pict 00}}{\\nonshppict{\\pict 00}}}", rtfPictures},
+      {"{\\rtf1{\\shp{\\*\\shpinst x}}}", rtfPictures},
+      {"{\\rtf1{\\object\\objemb{\\*\\objdata 00}{\\result r}}}", rtfObjects},
+      {"{\\rtf1\\trowd\\cellx100 a\\cell\\row}", rtfTables},
+      {"{\\rtf1 a{\\super\\chftn}{\\*\\footnote\\chftn f}}", rtfFootnotes},
+      {"{\\rtf1{\\header h}{\\*\\footerr f}}", rtfHeaders},
+      {"{\\rtf1{\\*\\annotation n}}", rtfComments},
+      {"{\\rtf1{\\*\\listtable{\\list{\\*\\listpicture{\\pict 00}}}}{\\stylesheet{\\pict}}"
+       "{\\info{\\*\\footnote}} a}",
+       0},
+      {"{\\rtf1{\\pict 00}{\\header{\\pict 00}}\\trowd}", rtfPictures | rtfHeaders | rtfTables},
+  };
+  for (const auto& c : cases) {
+    unsigned unkept = 99;
+    ASSERT_TRUE(ReadRtf(c.Rtf, &unkept).has_value());
+    EXPECT_EQ(unkept, c.Unkept) << c.Rtf;
+  }
+}
 
 TEST(RtfReader, GroupsRestoreTheFormat) {
   const TRichText rich = Read(
@@ -288,7 +387,25 @@ TRichText SampleText() {
   for (int b = 0x20; b < 256; ++b)
     everyByte += static_cast<char>(b);
   add(everyByte, [](TCharFormat& f) { f.Name = "Имя; шрифта {x}"; });
+  add("\r\n", [](TCharFormat&) {});
+  add("note", [](TCharFormat&) {});
+  add("1", [](TCharFormat& f) { f.Script = TScript::Super; });
+  add("2", [](TCharFormat& f) { f.Script = TScript::Sub; });
+  add("3", [](TCharFormat& f) { f.Raise = 8; });
+  add("4", [](TCharFormat& f) {
+    f.Raise = -3;
+    f.Script = TScript::Super;
+  });
   add("\r\n\r\n", [](TCharFormat&) {});
+  TParaFormat centred;
+  centred.Align = TAlign::Center;
+  TParaFormat right;
+  right.Align = TAlign::Right;
+  right.LineSpacing = 300;
+  text.Paragraphs = {{0, centred},
+                     {1, {TAlign::Justify, 720, 360, -360, 120, 240, 360, true}},
+                     {3, right},
+                     {4, right}};
   return text;
 }
 
@@ -301,6 +418,7 @@ TEST(RtfWriter, RoundTripKeepsTextAndEveryCharactersFormat) {
   const TRichText back = Read(rtf);
   EXPECT_EQ(WholeText(back), WholeText(original));
   EXPECT_EQ(FormatPerChar(back), FormatPerChar(original));
+  EXPECT_EQ(back.Paragraphs, original.Paragraphs);
   EXPECT_EQ(WriteRtf(back), rtf);
 }
 
@@ -308,7 +426,7 @@ TEST(RtfWriter, LineBreaksAndAutomaticColour) {
   TCharFormat f;
   f.Name = "A";
   f.Color = clNone;  // the window's text colour
-  TRichText text{{{"a\r", f}, {"\nb\nc\r", f}}};
+  TRichText text{{{"a\r", f}, {"\nb\nc\r", f}}, {}};
   const std::string rtf = WriteRtf(text);
   EXPECT_NE(rtf.find(" a\\par\r\nb\\par\r\nc\\par\r\n}"), std::string::npos) << rtf;
   const TRichText back = Read(rtf);
