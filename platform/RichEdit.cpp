@@ -42,6 +42,7 @@ TRichEdit::TRichEdit(QWidget* parent)
     connect(bar, &QScrollBar::actionTriggered, this, [this] { DropScrollWhenLaidOut(false); });
   connect(this, &QTextEdit::cursorPositionChanged, this, [this] { OnUserSelectionChange(); });
   connect(this, &QTextEdit::selectionChanged, this, [this] { OnUserSelectionChange(); });
+  connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { FitWidthToLines(); });
 }
 
 // --- offsets --------------------------------------------------------------------------------

@@ -222,6 +222,11 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   // height.
   void SetLineMode(const TTextShape& shape);
   void SetLineMode(bool longLines);  // for the text the pane holds
+  // Qt scrolls lines broken at a fixed width as far as that width, however far short of it
+  // they end: once it has laid out every line, the scroll range ends at the widest.
+  void FitWidthToLines();
+  int qtMost_ = 0;  // the range's end as Qt set it last
+  int fittedMost_ = -1;
   // Word wrap of a text of that shape stays below Qt's height, and has no word too long for
   // it.
   bool WrapFits(const TTextShape& shape) const;

@@ -1,6 +1,7 @@
 // How tall a text the pane lets Qt lay out (platform/LayoutLimit.h): the room for a new text,
 // a font or an insertion, the pane's own layout for a text too tall for Qt's, and the line
 // mode that keeps wrapped lines below Qt's limit.
+#include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
@@ -285,6 +286,13 @@ void TRichEdit::SetUpDocument(QTextDocument* doc) {
   connect(doc, &QTextDocument::contentsChanged, this, [this, doc] {
     if (doc == document()) OnUserContentsChange();
   });
+  // After the widget's own answer to the new size.
+  connect(
+      doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+      [this, doc] {
+        if (doc == document()) FitWidthToLines();
+      },
+      Qt::QueuedConnection);
 }
 
 // The pane's own layout takes the document shown, in place of Qt's; Qt's layout cannot be
@@ -366,6 +374,43 @@ void TRichEdit::SetLineMode(bool longLines) {
   TTextShape shape = ShapeOfDocument();
   shape.LongLines = longLines;
   SetLineMode(shape);
+}
+
+namespace {
+
+// Lines made for the block's text as it is now: an edited block keeps its old lines until Qt
+// lays it out again.
+bool LaidOut(const QTextBlock& block) {
+  const QTextLayout* layout = block.layout();
+  if (!layout || layout->lineCount() == 0) return false;
+  const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+  return last.textStart() + last.textLength() >= block.length() - 1;
+}
+
+}  // namespace
+
+// Qt lays a text out from its top: nothing is looked at before it reaches the last line, and
+// until then, or in another line mode, the range is Qt's own.
+void TRichEdit::FitWidthToLines() {
+  QScrollBar& bar = *horizontalScrollBar();
+  if (bar.maximum() != fittedMost_) qtMost_ = bar.maximum();
+  fittedMost_ = qtMost_;
+  const QTextDocument& doc = *document();
+  if (lineWrapMode() == FixedPixelWidth && !tall_ && !blockOpen_ && LaidOut(doc.lastBlock())) {
+    qreal widest = 0;
+    bool all = true;
+    for (QTextBlock b = doc.begin(); b.isValid() && all; b = b.next()) {
+      all = LaidOut(b);
+      const QTextLayout& layout = *b.layout();
+      for (int i = 0; all && i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        widest = std::max(widest, line.x() + line.naturalTextWidth());
+      }
+    }
+    const int most = Ceil(widest + 2 * doc.documentMargin()) - viewport()->width();
+    if (all) fittedMost_ = std::clamp(most, 0, qtMost_);
+  }
+  if (bar.maximum() != fittedMost_) bar.setMaximum(fittedMost_);
 }
 
 // A narrower pane wraps into more lines: the mode is decided before Qt lays them out.

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -232,6 +233,36 @@ TEST_F(ShownPane, ALineTooWideForQtStillScrollsAndWraps) {
   pane.FlushEdits();
   EXPECT_GT(pane.horizontalScrollBar()->value(), 0);
   EXPECT_TRUE(pane.viewport()->rect().contains(pane.cursorRect().center()));
+}
+
+// Without word wrap a long line scrolls to its end and no further: Qt breaks it only at a width
+// far past its end, and the scroll range stopped there.
+TEST_F(ShownPane, ALongLineScrollsToItsEndAndNoFurther) {
+  pane.SetWordWrap(false);
+  std::string line;
+  while (line.size() < 150000)
+    line += "слово еще ";
+  Open(line + "\r\nконец");
+  QCoreApplication::processEvents();  // the pane answers the new size of the text
+  const QTextLayout& layout = *pane.document()->firstBlock().layout();
+  ASSERT_EQ(layout.lineCount(), 1);
+  const int margin = static_cast<int>(pane.document()->documentMargin());
+  const int end = static_cast<int>(std::ceil(layout.lineAt(0).naturalTextWidth())) + 2 * margin;
+  const QScrollBar& bar = *pane.horizontalScrollBar();
+  EXPECT_GE(bar.maximum() + pane.viewport()->width(), end);
+  EXPECT_LE(bar.maximum() + pane.viewport()->width(), end + 2);
+  pane.SetSelStart(static_cast<int>(line.size()));
+  pane.ScrollCaret();
+  pane.FlushEdits();
+  EXPECT_TRUE(pane.viewport()->rect().contains(pane.cursorRect().center()));
+  // Word wrap on and off again, and a narrower pane: the same.
+  pane.SetWordWrap(true);
+  pane.SetWordWrap(false);
+  pane.resize(300, 300);
+  pane.document()->documentLayout()->documentSize();
+  QCoreApplication::processEvents();
+  EXPECT_LE(bar.maximum() + pane.viewport()->width(), end + 2);
+  EXPECT_GE(bar.maximum() + pane.viewport()->width(), end);
 }
 
 // The same line made by the user's editing, as a paste or by joining two lines with Delete:
