@@ -76,6 +76,9 @@ TFileBox::TFileBox(const TFileDialog& dialog, bool save, QWidget* parent)
   setWindowTitle(!dialog.Title.empty() ? ToQString(dialog.Title)
                                        : QtWord(save ? "Save As" : "Open"));
   folders_ = new QComboBox(this);
+  // A long folder's path is cut in the list, not the dialog widened past the screen for it.
+  folders_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  folders_->setMinimumContentsLength(20);
   up_ = new QToolButton(this);
   up_->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
   up_->setToolTip(QtWord("Parent Directory"));

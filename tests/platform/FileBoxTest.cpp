@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScreen>
 #include <QTest>
 #include <QTreeView>
 
@@ -299,6 +300,23 @@ TEST_F(FileBoxTest, ANameOutsideTheCodePageIsShownWhole) {
   EXPECT_EQ(box.Listing().index(0, 0).data().toString(), name);
   EXPECT_TRUE(PressEnter(box));
   EXPECT_EQ(box.Chosen(), dialog.FileName);
+}
+
+// A folder of a long path keeps the dialog within the screen, its buttons in reach; its path
+// is cut in the folder list, not the dialog widened for it.
+TEST_F(FileBoxTest, ALongFolderKeepsTheDialogOnTheScreen) {
+  QString folder = QString::fromStdString(dir.Folder());
+  for (int part = 0; part < 8; ++part)
+    folder += QStringLiteral(u"/очень_длинное_имя_папки_номер_") + QString::number(part);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  TFileDialog dialog;
+  dialog.FileName = FileNameFromQString(folder + QStringLiteral("/x.txt"));
+  TFileBox box(dialog, true);
+  box.show();
+  const int screen = box.screen()->availableGeometry().width();
+  EXPECT_LE(box.minimumSizeHint().width(), screen);
+  EXPECT_LE(box.frameGeometry().width(), screen);
+  EXPECT_EQ(box.Folder(), FileNameFromQString(folder));
 }
 
 // Size, type and date as a Russian system writes them, each column whole beside the name.
