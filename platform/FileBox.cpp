@@ -125,8 +125,12 @@ TFileBox::TFileBox(const TFileDialog& dialog, bool save, QWidget* parent)
     if (item >= 0 && item < static_cast<int>(folderItems_.size())) EnterFolder(folderItems_[item]);
   });
   connect(up_, &QToolButton::clicked, this, [this] { EnterFolder(FolderOf(folder_)); });
-  connect(files_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) { EntryChosen(current); });
+  // A row chosen, not one only marked current: the list marks its first row when it takes
+  // the focus, and that must not replace the name the user has.
+  connect(files_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected) {
+            if (!selected.indexes().isEmpty()) EntryChosen(selected.indexes().first());
+          });
   files_->installEventFilter(this);
   connect(files_, &QTreeView::doubleClicked, this,
           [this](const QModelIndex& index) { EntryActivated(index); });

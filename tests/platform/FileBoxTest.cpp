@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -317,6 +318,29 @@ TEST_F(FileBoxTest, ALongFolderKeepsTheDialogOnTheScreen) {
   EXPECT_LE(box.minimumSizeHint().width(), screen);
   EXPECT_LE(box.frameGeometry().width(), screen);
   EXPECT_EQ(box.Folder(), FileNameFromQString(folder));
+}
+
+// Only an entry the user chooses takes the name field: the list taking the focus (with Tab)
+// marks its first row without choosing it, and the name the dialog opened on stays.
+TEST_F(FileBoxTest, TheListTakingTheFocusKeepsTheNameTyped) {
+  ASSERT_TRUE(QDir(QString::fromStdString(dir.Folder())).mkdir(QStringLiteral("plain")));
+  PutFileBytes(dir.Path("plain/b.txt"), "b");
+  PutFileBytes(dir.Path("plain/c.txt"), "c");
+  TFileDialog dialog;
+  dialog.FileName = dir.Path("plain/c.txt");
+  TFileBox box(dialog, true);
+  box.show();
+  QApplication::setActiveWindow(&box);
+  box.FileList().setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(box.NameField().text(), QStringLiteral("c.txt"));
+  // A row chosen with the keys is taken.
+  QTest::keyClick(&box.FileList(), Qt::Key_End);
+  EXPECT_EQ(box.NameField().text(), QStringLiteral("c.txt"));
+  QTest::keyClick(&box.FileList(), Qt::Key_Up);
+  EXPECT_EQ(box.NameField().text(), QStringLiteral("b.txt"));
+  EXPECT_TRUE(PressEnter(box, &box.FileList()));
+  EXPECT_EQ(box.Chosen(), dir.Path("plain/b.txt"));
 }
 
 // Size, type and date as a Russian system writes them, each column whole beside the name.
