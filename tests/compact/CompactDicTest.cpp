@@ -138,7 +138,7 @@ TEST_F(CompactDicTest, TheDeliveredDictionaryLoadsWithoutAnyBox) {
   PutFile("zuv.dat", zuv::FileBytes(ZUV_DATA_DIR "/zuv.dat"));
   Start();
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Status(), "Словарь: 68637 словоформ, 2078 правил");
+  EXPECT_EQ(Status(), "Словарь: 70116 словоформ, 2176 правил");
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(CompactRunTest, ARealTextWithTheDeliveredDictionary) {
   PutFile("evening.txt", zuv::FileBytes(ZUV_TEST_DATA_DIR "/evening.txt"));
   Start({"evening.txt"});
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Status(), "Словарь: 68637 словоформ, 2078 правил");
+  EXPECT_EQ(Status(), "Словарь: 70116 словоформ, 2176 правил");
   std::vector<TShownQuestion> shown;
   AnsweringQuestions(
       [&](TAskForm& ask) {

@@ -52,7 +52,7 @@ TEST_F(AboutInputTest, TheDeliveredDictionaryWithItsSizeNoticeAndContactLines) {
   Start();
   WithModal(About(), {[&] {
               EXPECT_EQ(Text(About().lDictionary), "Основной словарь: zuv.dat");
-              EXPECT_EQ(Text(About().lDicProps), "68637 словоформ, 2078 правил");
+              EXPECT_EQ(Text(About().lDicProps), "70116 словоформ, 2176 правил");
               EXPECT_EQ(Text(About().lCombiDic), "Словарь словосочетаний: ");
               EXPECT_EQ(Text(About().lCombiDicProps), "0 словосочетаний");
               const std::string notice = FromQString(About().Notice->toPlainText());

@@ -106,16 +106,18 @@ TEST(DicBuild, WritesTheFormsOfTheZuvTableWithTheirQuestions) {
 }
 
 // The second word list: its е-forms decide a form by the judgement of their lemmas, refuse a
-// rule that writes ё into a word of another stem, and keep the forms made freely from being
-// the е-spelling of one of its words.
+// rule that writes ё into a word of another stem, keep the forms made freely from being the
+// е-spelling of one of its words, and confirm the пере- forms.
 TEST(DicBuild, ChecksFormsAndRulesAgainstTheSecondList) {
   TZuvSource source;
   source.Entries = ReadBaseEntries(
       "вселённую\nжёлудей\nамёбный\nкозёл\nберёзовый\nсохранённый\nсохранённая\n"
-      "жёсткость\nтвёрдость\nидём\nидёт\nидёте\nудаётся\nудаёмся\nудаёшься\n");
+      "жёсткость\nтвёрдость\nидём\nидёт\nидёте\nудаётся\nудаёмся\nудаёшься\n"
+      "жнёт\nжнёшь\nжнём\nмнёт\nмнёшь\nмнём\nжёсткий\nжёсткая\n");
   source.Second = TSecondList(
       "амебный\tамебный\nберезовский\tберезовский\nвселенную\tвселенная\n"
       "желудей\tжёлудь\nжёлудь\tжёлудь\nкозел\tкозлы\nнесохраненная\tнесохраненный\n"
+      "пережнёт\tпережать\nпережнёшь\tпережать\nпережнём\tпережать\nперемнёт\tперемять\n"
       "твердостей\tтвердость\n");
   source.SecondVerdicts =
       ReadSecondVerdicts(ReadWordList("вселенная  # a word of its own\nжёлудь/- амебный/+\n"));
@@ -142,11 +144,13 @@ TEST(DicBuild, ChecksFormsAndRulesAgainstTheSecondList) {
   EXPECT_EQ(std::count(stems.begin(), stems.end(), "сохранённ"), 1);
   EXPECT_EQ(figures.RulesFittingSecondWords, 1);
 
-  for (const char* made : {"жёсткостей", "жёсткостям", "жёсткостями", "жёсткостях", "идёмте",
-                           "удаётесь", "твёрдостям", "твёрдостями", "твёрдостях"})
+  for (const char* made :
+       {"жёсткостей", "жёсткостям", "жёсткостями", "жёсткостях", "идёмте", "удаётесь", "твёрдостям",
+        "твёрдостями", "твёрдостях", "пережнёт", "пережнёшь", "нежёсткий", "нежёсткая"})
     EXPECT_EQ(asked.count(made) ? !asked[made] : false, true) << made;
   EXPECT_EQ(asked.count("твёрдостей"), 0u);  // твердостей is a word of the list
-  EXPECT_EQ(figures.FreeForms, 9);
+  EXPECT_EQ(asked.count("перемнёт"), 0u);    // пере- only where the list knows every form
+  EXPECT_EQ(figures.FreeForms, 15);          // and пережнём, неамёбный
 }
 
 TEST(DicBuild, RefusesWhatWouldNotLoadCleanly) {

@@ -209,6 +209,7 @@ class TZuvListMaker {
           made.push_back(base + "ётесь");
       }
     }
+    AddPrefixedForms(made);
     std::unordered_set<std::string> yeSpellings;
     for (const std::string& form : made)
       yeSpellings.insert(ZuvToYe(form));
@@ -220,6 +221,49 @@ class TZuvListMaker {
       zuvForms_.emplace(key, std::move(form));
       ++figures_.FreeForms;
     }
+  }
+
+  // пере- before the present of a verb (пересоздаём, as создаём: the ending keeps the stress),
+  // where the second list knows the form, and не- before an adjective whose stem is too short
+  // for a rule (нежёсткий).
+  void AddPrefixedForms(std::vector<std::string>& made) const {
+    static const char* const kPresent[] = {"ёт",   "ём",    "ёшь",   "ёте", "ётся",
+                                           "ёмся", "ёшься", "ётесь", "ёмте"};
+    static const char* const kAdjective[] = {"ый",  "ий",  "ая",  "ое", "ее", "ые",  "ие",  "ого",
+                                             "его", "ому", "ему", "ым", "им", "ыми", "ими", "ых",
+                                             "их",  "ой",  "ей",  "ую", "юю", "ом",  "ем",  "ою"};
+    auto has = [this](const std::string& form) {
+      const auto found = zuvForms_.find(ZuvToYe(form));
+      return found != zuvForms_.end() && found->second == form;
+    };
+    std::set<std::string> adjectiveStems;
+    for (const auto& [key, form] : zuvForms_) {
+      if (HasRussianUpper(std::string_view(form).substr(0, 1))) continue;
+      if ((EndsWith(form, "ый") || EndsWith(form, "ий")) && form.size() - 2 < kMinRuleStem &&
+          HasZuv(form.substr(0, form.size() - 2)) && form.compare(0, 2, "не") != 0)
+        adjectiveStems.insert(form.substr(0, form.size() - 2));
+    }
+    for (const auto& [key, form] : zuvForms_) {
+      if (HasRussianUpper(std::string_view(form).substr(0, 1))) continue;
+      if (form.compare(0, 4, "пере") != 0 && EndsWith(form, "ёт")) {
+        const std::string base = form.substr(0, form.size() - 2);
+        if (HasZuv(base) || !has(base + "ёшь") || !has(base + "ём")) continue;
+        // пере- does not make a verb of every one (перепоразвлечёт): the second list must
+        // know every form, and none may spell a word with е (перепоем, of перепой).
+        std::vector<std::string> forms;
+        bool known = true;
+        for (const char* end : kPresent) {
+          if (!has(base + end)) continue;
+          forms.push_back("пере" + base + end);
+          known = known && source_.Second.HasYoForm(forms.back()) &&
+                  !yeWords_.count(ZuvToYe(forms.back()));
+        }
+        if (known) made.insert(made.end(), forms.begin(), forms.end());
+      }
+    }
+    for (const std::string& stem : adjectiveStems)
+      for (const char* end : kAdjective)
+        if (has(stem + end)) made.push_back("не" + stem + end);
   }
 
   // A form whose е-spelling the second list knows, as a form of the lemmas given: left out when

@@ -72,7 +72,7 @@ struct TZuvFigures {
   int SecondSure = 0;
   std::vector<std::string> SecondUnjudged;  // "ё-form: lemma ..." of the second list
   int RulesFittingSecondWords = 0;
-  int FreeForms = 0;  // added: -остей, -ёмте, -ётесь forms the source leaves out          //
+  int FreeForms = 0;  // added: -остей, -ёмте, -ётесь, пере-, не- forms the source leaves out //
                       // refused: the stem turns a word of that list
   std::vector<std::string> RefusedBySecond;  // "stem: е-word", every one
 };

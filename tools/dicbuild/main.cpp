@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   std::printf(
       "second list: yo-forms whose e-spelling it knows: asked %d, left out %d, kept sure %d, "
       "not judged %d; rules refused for changing one of its ye-words %d;\n"
-      "forms added that the source leaves out (-ostej, -yomte, -yotes') %d\n",
+      "forms added that the source leaves out (-ostej, -yomte, -yotes', pere-, ne-) %d\n",
       figures.SecondAsked, figures.SecondLeftOut, figures.SecondSure,
       static_cast<int>(figures.SecondUnjudged.size()), figures.RulesFittingSecondWords,
       figures.FreeForms);
