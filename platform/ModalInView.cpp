@@ -11,7 +11,10 @@ namespace {
 
 void BringModalWindowBack() {
   QWidget* modal = QApplication::activeModalWidget();
-  if (!modal) return;
+  // A modal working window with its own minimise button (the dictionary editor, which hides
+  // the window it blocks) is the user's to minimise, with the windows that go with it.
+  if (!modal || (modal->isMinimized() && modal->windowFlags() & Qt::WindowMinimizeButtonHint))
+    return;
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window != modal && window->isVisible() && window->isMinimized())
       window->setWindowState(window->windowState() & ~Qt::WindowMinimized);

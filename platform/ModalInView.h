@@ -14,7 +14,8 @@ void BringIntoView(QWidget& window);
 // while one is up: a window manager may offer the minimise button whatever a window asks for
 // (openbox does, and minimises the window a dialog belongs to with it), and a modal window
 // out of sight blocks the program with nothing on the screen. They come back at once, the
-// modal window on top. For the whole application; a second call changes nothing.
+// modal window on top; only a modal window with a minimise button of its own may stay
+// minimised. For the whole application; a second call changes nothing.
 void KeepModalWindowsInView();
 
 }  // namespace zuv

@@ -2,6 +2,7 @@
 // minimises either while it is up: the program waits for it, and nothing would be on the
 // screen.
 #include <QAction>
+#include <QTimer>
 
 #include "dicedit/DicEditForm.h"
 #include "editor/AboutForm.h"
@@ -26,8 +27,6 @@ TEST_F(ModalWindowsTest, AMinimisedModalWindowComesBackWithTheMainWindow) {
       {"Statistics", Menu().Stat1, windows->StatForm.get()},
       {"About", Menu().About1, windows->AboutForm.get()},
       {"NumberInput", Menu().LinesBelow1, windows->InputForm.get()},
-      // It hides the main window meanwhile.
-      {"DictionaryEditor", Menu().EditDic1, windows->DicEditForm.get()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -40,6 +39,30 @@ TEST_F(ModalWindowsTest, AMinimisedModalWindowComesBackWithTheMainWindow) {
     EXPECT_TRUE(seen.OwnerBack);
     EXPECT_FALSE(c.window->isVisible());
   }
+}
+
+// The dictionary editor is a working window with its own minimise button, and the main window
+// is hidden while it is up: minimised, it stays so until the user brings it back.
+TEST_F(ModalWindowsTest, TheDictionaryEditorMayBeMinimised) {
+  PutDictionary();
+  Start();
+  TDicEditForm& dicEdit = *windows->DicEditForm;
+  bool stayed = false;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!dicEdit.isVisible() || dicEdit.isMinimized()) return;
+    dicEdit.showMinimized();
+    QTest::qWait(20);
+    stayed = dicEdit.isMinimized();
+    dicEdit.showNormal();
+    dicEdit.close();
+  });
+  poll.start();
+  Menu().EditDic1->trigger();
+  EXPECT_TRUE(stayed);
+  EXPECT_FALSE(dicEdit.isVisible());
+  EXPECT_TRUE(Main().isVisible());
 }
 
 }  // namespace
