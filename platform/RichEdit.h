@@ -129,7 +129,7 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void SelectAll();
 
   // Events, as the control's: any change of text or format, any move of the selection, and a
-  // typed character (printable, Backspace, Enter, Tab, Escape) before it reaches the text;
+  // typed character (printable, Backspace, Enter, Tab) before it reaches the text;
   // setting the character to 0 swallows it.
   std::function<void()> OnChange;
   std::function<void()> OnSelectionChange;
