@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <numeric>
 
 #include "platform/FileColumns.h"
 #include "platform/FileName.h"
@@ -77,30 +78,43 @@ void SortEntries(std::vector<TFolderEntry>& entries, int column, Qt::SortOrder o
   QCollator collator;
   collator.setNumericMode(true);
   collator.setCaseSensitivity(Qt::CaseInsensitive);
-  const auto compare = [&](const TFolderEntry& a, const TFolderEntry& b) {
+  // A file's type is looked up by its name: once an entry, not at each comparison, which
+  // held a folder of 50,000 files for seconds.
+  std::vector<QString> types;
+  if (column == TFolderModel::kType)
+    for (const TFolderEntry& entry : entries)
+      types.push_back(FileTypeText(entry.Shown, entry.IsFolder));
+  const auto compare = [&](size_t a, size_t b) {
+    const TFolderEntry& x = entries[a];
+    const TFolderEntry& y = entries[b];
     switch (column) {
       case TFolderModel::kSize:
-        if (a.Size != b.Size) return a.Size < b.Size ? -1 : 1;
+        if (x.Size != y.Size) return x.Size < y.Size ? -1 : 1;
         break;
       case TFolderModel::kType:
-        if (const int type = collator.compare(FileTypeText(a.Shown, a.IsFolder),
-                                              FileTypeText(b.Shown, b.IsFolder)))
-          return type;
+        if (const int type = collator.compare(types[a], types[b])) return type;
         break;
       case TFolderModel::kDate:
-        if (a.Modified != b.Modified) return a.Modified < b.Modified ? -1 : 1;
+        if (x.Modified != y.Modified) return x.Modified < y.Modified ? -1 : 1;
         break;
       default:
         break;
     }
-    const int name = collator.compare(a.Shown, b.Shown);
-    return name != 0 ? name : a.Name.compare(b.Name);
+    const int name = collator.compare(x.Shown, y.Shown);
+    return name != 0 ? name : x.Name.compare(y.Name);
   };
-  std::sort(entries.begin(), entries.end(), [&](const TFolderEntry& a, const TFolderEntry& b) {
-    if (a.IsFolder != b.IsFolder) return a.IsFolder;
+  std::vector<size_t> rows(entries.size());
+  std::iota(rows.begin(), rows.end(), size_t{0});
+  std::sort(rows.begin(), rows.end(), [&](size_t a, size_t b) {
+    if (entries[a].IsFolder != entries[b].IsFolder) return entries[a].IsFolder;
     const int c = compare(a, b);
     return order == Qt::AscendingOrder ? c < 0 : c > 0;
   });
+  std::vector<TFolderEntry> sorted;
+  sorted.reserve(entries.size());
+  for (size_t row : rows)
+    sorted.push_back(std::move(entries[row]));
+  entries = std::move(sorted);
 }
 
 void TFolderModel::Show(std::vector<TFolderEntry> entries) {

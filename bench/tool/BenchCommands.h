@@ -40,5 +40,7 @@ int RunCrossCommand(int& argc, char** argv);
 // A paste of a text copied inside the program: how long the window does not answer, and the
 // memory it takes.
 int RunPasteCommand(const TBenchArgs& args, int& argc, char** argv);
+// The file dialog opened on a folder of N files, and a click on each column's header.
+int RunFolderCommand(const TBenchArgs& args, int& argc, char** argv);
 
 }  // namespace zuv

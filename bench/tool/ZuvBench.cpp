@@ -24,7 +24,8 @@ constexpr const char* kUsage =
     "  zuv-bench score --dict FILE --truth FILE [--combi FILE] [--details N]\n"
     "  zuv-bench wrap --text FILE [--runs N]\n"
     "  zuv-bench cross\n"
-    "  zuv-bench paste --lines N [--mode plain|rtf]\n";
+    "  zuv-bench paste --lines N [--mode plain|rtf]\n"
+    "  zuv-bench folder --files N\n";
 
 const std::vector<std::string> kRestoreOptions = {"dict", "text",         "combi",   "pane", "out",
                                                   "runs", "answers-from", "program", "rules"};
@@ -35,6 +36,7 @@ const std::vector<std::string> kScoreOptions = {"dict", "truth", "combi", "detai
 const std::vector<std::string> kWrapOptions = {"text", "runs"};
 const std::vector<std::string> kCrossOptions = {};
 const std::vector<std::string> kPasteOptions = {"lines", "mode"};
+const std::vector<std::string> kFolderOptions = {"files"};
 const std::vector<std::string> kTextOptions = {"dict",         "mb",    "seed",
                                                "dict-percent", "truth", "out"};
 const std::vector<std::string> kFormsOptions = {"rules", "word"};
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
                                             : command == "wrap"    ? &kWrapOptions
                                             : command == "cross"   ? &kCrossOptions
                                             : command == "paste"   ? &kPasteOptions
+                                            : command == "folder"  ? &kFolderOptions
                                                                    : nullptr;
   zuv::TBenchArgs parsed;
   std::string error = args.empty() ? "no command given" : "unknown command " + command;
@@ -72,5 +75,6 @@ int main(int argc, char** argv) {
   if (command == "wrap") return zuv::RunWrapCommand(parsed, argc, argv);
   if (command == "cross") return zuv::RunCrossCommand(argc, argv);
   if (command == "paste") return zuv::RunPasteCommand(parsed, argc, argv);
+  if (command == "folder") return zuv::RunFolderCommand(parsed, argc, argv);
   return zuv::RunTextCommand(parsed);
 }
