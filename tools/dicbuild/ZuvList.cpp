@@ -188,10 +188,6 @@ class TZuvListMaker {
   // imperative of verbs with -ём, -ёт, -ёте (идёмте), and the 2nd person plural of
   // reflexives with a sure -ётся beside -ёмся and -ёшься (несётесь).
   void AddFreeForms() {
-    auto has = [this](const std::string& form) {
-      const auto found = zuvForms_.find(ZuvToYe(form));
-      return found != zuvForms_.end() && found->second == form;
-    };
     std::vector<std::string> made;
     for (const auto& [key, form] : zuvForms_) {
       if (HasRussianUpper(std::string_view(form).substr(0, 1))) continue;
@@ -201,11 +197,11 @@ class TZuvListMaker {
           made.push_back(std::string(stem.substr(0, stem.size() - 4)) + end);
       } else if (EndsWith(form, "ём")) {
         const std::string base(stem.substr(0, stem.size() - 2));
-        if (has(base + "ёт") && has(base + "ёте")) made.push_back(form + "те");
+        if (HasForm(base + "ёт") && HasForm(base + "ёте")) made.push_back(form + "те");
       } else if (EndsWith(form, "ётся")) {
         const std::string base(stem.substr(0, stem.size() - 4));
-        if (has(base + "ёмся") && has(base + "ёшься") && !yeWords_.count(LowerCaseWord(key)) &&
-            !reflexives_.count(LowerCaseWord(key)))
+        if (HasForm(base + "ёмся") && HasForm(base + "ёшься") &&
+            !yeWords_.count(LowerCaseWord(key)) && !reflexives_.count(LowerCaseWord(key)))
           made.push_back(base + "ётесь");
       }
     }
@@ -223,6 +219,11 @@ class TZuvListMaker {
     }
   }
 
+  bool HasForm(const std::string& form) const {
+    const auto found = zuvForms_.find(ZuvToYe(form));
+    return found != zuvForms_.end() && found->second == form;
+  }
+
   // пере- before the present of a verb (пересоздаём, as создаём: the ending keeps the stress),
   // where the second list knows the form, and не- before an adjective whose stem is too short
   // for a rule (нежёсткий).
@@ -232,10 +233,6 @@ class TZuvListMaker {
     static const char* const kAdjective[] = {"ый",  "ий",  "ая",  "ое", "ее", "ые",  "ие",  "ого",
                                              "его", "ому", "ему", "ым", "им", "ыми", "ими", "ых",
                                              "их",  "ой",  "ей",  "ую", "юю", "ом",  "ем",  "ою"};
-    auto has = [this](const std::string& form) {
-      const auto found = zuvForms_.find(ZuvToYe(form));
-      return found != zuvForms_.end() && found->second == form;
-    };
     std::set<std::string> adjectiveStems;
     for (const auto& [key, form] : zuvForms_) {
       if (HasRussianUpper(std::string_view(form).substr(0, 1))) continue;
@@ -247,13 +244,13 @@ class TZuvListMaker {
       if (HasRussianUpper(std::string_view(form).substr(0, 1))) continue;
       if (form.compare(0, 4, "пере") != 0 && EndsWith(form, "ёт")) {
         const std::string base = form.substr(0, form.size() - 2);
-        if (HasZuv(base) || !has(base + "ёшь") || !has(base + "ём")) continue;
+        if (HasZuv(base) || !HasForm(base + "ёшь") || !HasForm(base + "ём")) continue;
         // пере- does not make a verb of every one (перепоразвлечёт): the second list must
         // know every form, and none may spell a word with е (перепоем, of перепой).
         std::vector<std::string> forms;
         bool known = true;
         for (const char* end : kPresent) {
-          if (!has(base + end)) continue;
+          if (!HasForm(base + end)) continue;
           forms.push_back("пере" + base + end);
           known = known && source_.Second.HasYoForm(forms.back()) &&
                   !yeWords_.count(ZuvToYe(forms.back()));
@@ -263,7 +260,7 @@ class TZuvListMaker {
     }
     for (const std::string& stem : adjectiveStems)
       for (const char* end : kAdjective)
-        if (has(stem + end)) made.push_back("не" + stem + end);
+        if (HasForm(stem + end)) made.push_back("не" + stem + end);
   }
 
   // A form whose е-spelling the second list knows, as a form of the lemmas given: left out when
