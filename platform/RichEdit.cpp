@@ -290,12 +290,18 @@ void TRichEdit::SetWordWrap(bool wrap) {
 
 // Asked at every picture: a text that never had a long line is not looked at. The points are
 // inside the lines' left end: Qt looks for a point left of every line through all of them.
-bool TRichEdit::LongLineInView() const {
-  if (tall_ || !longLineSeen_) return false;  // the pane's own layout has none
+bool TRichEdit::SlowLineInView() const {
+  if (tall_ || !(longLineSeen_ || manyRunsSeen_)) return false;  // the pane's own layout has none
+  const auto manyRuns = [](const QTextBlock& b) {
+    int runs = 0;
+    for (auto it = b.begin(); !it.atEnd() && runs <= kRunsOfSlowLine; ++it)
+      ++runs;
+    return runs > kRunsOfSlowLine;
+  };
   const int x = static_cast<int>(document()->documentMargin()) + 1;
   const QTextBlock last = cursorForPosition(QPoint(x, viewport()->height() - 1)).block();
   for (QTextBlock b = cursorForPosition(QPoint(x, 1)).block(); b.isValid(); b = b.next()) {
-    if (b.length() > kLongLine) return true;
+    if (b.length() > kLongLine || (manyRunsSeen_ && manyRuns(b))) return true;
     if (b == last) break;
   }
   return false;
@@ -496,6 +502,7 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, const TTextShape
   // The line mode is set on the empty document, before the text is laid out.
   tabs_ = shape.Tabs;
   longLineSeen_ = false;  // until the text put in shows one
+  manyRunsSeen_ = false;
   longestWord_ = shape.LongestWord;
   SetLineMode(shape);
   QTextCursor& c = EditCursor();
@@ -516,6 +523,7 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, const TTextShape
 
 // Inserts runs at the edit cursor, each in its format, or all in one format when given.
 void TRichEdit::InsertRuns(const TRichText& text, const std::optional<QTextCharFormat>& format) {
+  if (!format && text.Runs.size() > kRunsOfSlowLine) manyRunsSeen_ = true;
   QTextCursor& c = EditCursor();
   for (const TTextRun& run : text.Runs) {
     const QString inserted = ToQtText(run.Text);

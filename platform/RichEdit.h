@@ -278,8 +278,12 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void KeepLongLineLayouts();
   // A long line is drawn whole for each picture of the caret: while one is in view the caret
   // does not blink.
-  bool LongLineInView() const;
+  // So is a line of thousands of runs, as an RTF text of thousands of sizes has: 4,000 runs
+  // in 1,000 sizes took 12 ms to draw for each picture of the caret.
+  bool SlowLineInView() const;
+  static constexpr int kRunsOfSlowLine = 1000;
   bool longLineSeen_ = false;  // since the text was replaced whole
+  bool manyRunsSeen_ = false;  // a text of more runs than a slow line's put in since
   TSteadyCaret* steadyCaret_;
   // Before an edit replacing Qt positions [from, to) by inserted characters.
   void PrepareLineMode(int from, int to, int inserted);

@@ -185,7 +185,7 @@ bool TRichEdit::viewportEvent(QEvent* e) {
     FlushEdits();
     const bool done = QTextEdit::viewportEvent(e);
     MarkFirstPaint(*document());
-    steadyCaret_->Hold(LongLineInView());
+    steadyCaret_->Hold(SlowLineInView());
     return done;
   }
   return QTextEdit::viewportEvent(e);

@@ -317,22 +317,47 @@ TEST_F(ShownPane, ALineTooWideForQtMadeByEditingStillScrolls) {
 }
 
 // A line of over 100,000 characters takes long to draw, and each picture of the caret drew
-// it whole, twice a second: while one is in view the caret stays on without blinking and an
-// idle pane paints nothing; among short lines it blinks as before.
-TEST_F(ShownPane, TheCaretDoesNotBlinkOverALongLine) {
-  OpenLongLineFocused();
+// it whole, twice a second; so does a line of thousands of sizes from an RTF text. While
+// either is in view the caret stays on without blinking and an idle pane paints nothing;
+// among short lines it blinks as before.
+TEST_F(ShownPane, TheCaretDoesNotBlinkOverALineSlowToDraw) {
+  const auto thousandsOfSizes = [this] {
+    TRichText text;
+    for (int i = 0; i < 4000; ++i) {
+      TCharFormat f = pane.DefaultFormat();
+      f.Size = 1 + i % 1000;
+      f.Italic = i % 3 == 0;
+      f.Bold = i % 2;
+      text.Runs.push_back({"жж ", f});
+    }
+    text.Runs.push_back({"\r\n" + NumberedLines(200, "ель"), pane.DefaultFormat()});
+    pane.SetRichText(text);
+    pane.FlushEdits();
+    pane.document()->documentLayout()->documentSize();
+    QApplication::setActiveWindow(&pane);
+    pane.setFocus();
+  };
+  const struct {
+    const char* Line;
+    std::function<void()> Open;
+  } cases[] = {{"long", [this] { OpenLongLineFocused(); }},
+               {"of thousands of sizes", thousandsOfSizes}};
   const auto paintsWhileIdle = [&] {
     QTest::qWait(100);
     const TPaintRecorder paints(*pane.viewport(), [] { return std::string(); });
     QTest::qWait(1300);  // two turns of the caret's blink and more
     return paints.Seen().size();
   };
-  ASSERT_TRUE(pane.hasFocus());
-  EXPECT_EQ(paintsWhileIdle(), 0u);
-  pane.SetSelStart(pane.LineIndex(150));
-  pane.ScrollCaret();
-  pane.FlushEdits();
-  EXPECT_GE(paintsWhileIdle(), 2u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Line);
+    c.Open();
+    ASSERT_TRUE(pane.hasFocus());
+    EXPECT_EQ(paintsWhileIdle(), 0u);
+    pane.SetSelStart(pane.LineIndex(150));
+    pane.ScrollCaret();
+    pane.FlushEdits();
+    EXPECT_GE(paintsWhileIdle(), 2u);
+  }
 }
 
 // While the caret is held over a long line, the text control's other timer still ends the
