@@ -233,6 +233,10 @@ void TFileBox::accept() {
   std::string name;
   if (!picked_.empty() && text == pickedShown_) {
     name = picked_;
+  } else if (text == QLatin1String("~") || text.startsWith(QLatin1String("~/"))) {
+    // The home folder, as the shell and Qt's dialog take "~".
+    const std::string home = HomeFolder();
+    if (!TakeShownName(ToQStringWithNames(home) + text.mid(1), {home}, name)) return;
   } else if (text.startsWith(QLatin1Char('/'))) {
     if (!TakeChosenFile(dialog_, text, name)) return;
   } else {

@@ -343,6 +343,30 @@ TEST_F(FileBoxTest, TheListTakingTheFocusKeepsTheNameTyped) {
   EXPECT_EQ(box.Chosen(), dir.Path("plain/b.txt"));
 }
 
+// "~" typed at the start of a name is the home folder, as in Qt's dialog and the shell.
+TEST_F(FileBoxTest, ATildeTypedIsTheHomeFolder) {
+  const QByteArray oldHome = qgetenv("HOME");
+  qputenv("HOME", QByteArray::fromStdString(worldOs));
+  TFileDialog dialog;
+  dialog.InitialDir = dir.Folder();
+  const struct {
+    QString typed;
+    std::string chosen, folder;  // no file chosen: the folder entered
+  } cases[] = {
+      {QStringLiteral("~/new.txt"), Carried(worldOs) + "/new.txt", dir.Folder()},
+      {QStringLiteral("~"), "", Carried(worldOs)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    TFileBox box(dialog, true);
+    box.NameField().setText(c.typed);
+    EXPECT_EQ(PressEnter(box), !c.chosen.empty());
+    EXPECT_EQ(box.Chosen(), c.chosen);
+    EXPECT_EQ(box.Folder(), c.folder);
+  }
+  qputenv("HOME", oldHome);
+}
+
 // Size, type and date as a Russian system writes them, each column whole beside the name.
 TEST_F(FileBoxTest, TheColumnsAreInRussianAndWhole) {
   PutFileBytes(dir.Path("text.txt"), std::string(198, 'x'));
