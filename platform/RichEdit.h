@@ -184,6 +184,9 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   // forced (user input) or asked to scroll.
   void Flush(bool force);
   void CloseEditBlock();
+  // Qt would place many more lines after the open block's change, as it closes, than it lays
+  // out down to the caret to be shown after a relayout (see CloseEditBlock).
+  bool PlacingAfterCostsMore() const;
   // Counts characters and line breaks the open edit block inserts.
   void NoteInserted(const QString& text);
   void NoteEditedLine(int position);
@@ -318,6 +321,7 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   bool relayoutAll_ = false;
   int64_t insertedChars_ = 0;
   int64_t insertedBreaks_ = 0;
+  int firstEditedBlock_ = -1;
   int lastEditedBlock_ = -1;
   std::vector<int> scrollTargets_;  // Qt positions ScrollCaret asked for, at most the last two
   bool scrollWhenLaidOut_ = false;  // the scroll waits for the background layout

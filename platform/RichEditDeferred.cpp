@@ -27,6 +27,10 @@ constexpr int kBulkLayoutChars = 100000;
 // An edit block inserting more lines than this is laid out again as a whole (see
 // CloseEditBlock).
 constexpr int kBulkLayoutBreaks = 1000;
+// Qt places this many lines after a change in some 15 ms: fewer are not worth a relayout.
+constexpr int kFewLinesToPlace = 20000;
+// Laying a line out costs Qt about this many times placing it again.
+constexpr int kLayoutToPlacing = 10;
 // How often a caret waiting for the background layout looks whether its line is laid out.
 constexpr int kCatchUpInterval = 50;
 // A caret no deeper in a new text than this is scrolled to at once: Qt lays the text out down
@@ -274,12 +278,22 @@ void TRichEdit::Flush(bool force) {
 // Qt lays the change of an edit block out at once as the block closes: a big paste or a new
 // text would hold the window until all of it is laid out. A big change is laid out as a text
 // just opened instead, from the top in the background and the visible part first.
+//
+// Once Qt's layout has reached the end of the text, it also places every line after a change
+// again as the block closes, some 0.7 µs a line: a pass whose caret is shown closes its edits
+// every 50 ms, and over hundreds of thousands of lines that took most of its time and held the
+// window. A change whose caret is to be shown, high in a long text, is laid out again as a
+// text just opened instead: the lines down to the caret cost less than placing those after it,
+// and while Qt's background layout has not reached the end it places only a few lines past a
+// change, so the pass's later closes are cheap as well.
 void TRichEdit::CloseEditBlock() {
   blockOpen_ = false;
   if (bulk_ && !layoutStopped_ && editedChars_ > kBulkLayoutChars) StopLayout();
-  const bool relayout = !layoutStopped_ && (relayoutAll_ || insertedChars_ > kBulkLayoutChars ||
-                                            insertedBreaks_ > kBulkLayoutBreaks);
+  const bool relayout =
+      !layoutStopped_ && (relayoutAll_ || insertedChars_ > kBulkLayoutChars ||
+                          insertedBreaks_ > kBulkLayoutBreaks || PlacingAfterCostsMore());
   editedChars_ = 0;
+  firstEditedBlock_ = -1;
   lastEditedBlock_ = -1;
   relayoutAll_ = false;
   insertedChars_ = 0;
@@ -293,16 +307,40 @@ void TRichEdit::CloseEditBlock() {
   }
 }
 
+bool TRichEdit::PlacingAfterCostsMore() const {
+  if (tall_ || firstEditedBlock_ < 0 || scrollTargets_.empty()) return false;
+  const int count = document()->blockCount();
+  const int after = count - lastEditedBlock_;
+  if (after < kFewLinesToPlace) return false;
+  int deepest = sel_.blockNumber();
+  for (const int target : scrollTargets_)
+    deepest = std::max(deepest, document()->findBlock(target).blockNumber());
+  if (int64_t{deepest} * kLayoutToPlacing >= after) return false;
+  const QTextLayout* last = document()->lastBlock().layout();
+  return last && last->lineCount() > 0;  // Qt lays a text out from the top
+}
+
 void TRichEdit::NoteInserted(const QString& text) {
   insertedChars_ += text.size();
   insertedBreaks_ += text.count(QChar::ParagraphSeparator) + text.count(QLatin1Char('\n'));
 }
 
 // Counts the characters of the lines the open edit block has changed: what Qt will lay out
-// again when it closes. A pass goes forward, so a line once left is not counted twice.
+// again when it closes. A pass goes forward, so a line once left is not counted twice. While
+// the text is watched, the block closes once the changed lines hold many characters, so that
+// no closing holds the window long.
 void TRichEdit::NoteEditedLine(int position) {
   FromQt(position);
   if (block_.Number == lastEditedBlock_) return;
+  if (!bulk_ && editedChars_ > kBulkLayoutChars) {
+    const bool flushing = flushing_;
+    flushing_ = true;  // the program's own edits, already reported
+    CloseEditBlock();
+    flushing_ = flushing;
+    EditCursor();
+    FromQt(position);
+  }
+  if (firstEditedBlock_ < 0 || block_.Number < firstEditedBlock_) firstEditedBlock_ = block_.Number;
   lastEditedBlock_ = block_.Number;
   editedChars_ += block_.Length;
 }

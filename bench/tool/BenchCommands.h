@@ -42,5 +42,7 @@ int RunCrossCommand(int& argc, char** argv);
 int RunPasteCommand(const TBenchArgs& args, int& argc, char** argv);
 // The file dialog opened on a folder of N files, and a click on each column's header.
 int RunFolderCommand(const TBenchArgs& args, int& argc, char** argv);
+// A pass with the caret following it and a font change over a text of many short lines.
+int RunBigCommand(const TBenchArgs& args, int& argc, char** argv);
 
 }  // namespace zuv

@@ -26,20 +26,6 @@
 namespace zuv {
 namespace {
 
-std::string Lines(int64_t count, const std::string& line) {
-  std::string text;
-  for (int64_t i = 0; i < count; ++i)
-    text += line + "\r\n";
-  return text;
-}
-
-void Prepare(TRichEdit& pane, int points) {
-  pane.resize(1000, 700);
-  pane.SetFont(QFont(QStringLiteral("Courier New"), points));
-  pane.SetWordWrap(false);
-  pane.show();
-}
-
 // A key pressed and let go, as the window system delivers it.
 void Press(TRichEdit& pane, Qt::Key key) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier,
@@ -58,7 +44,7 @@ bool OwnLayout(const TRichEdit& pane) {
 void PutBelowQtsHeight(TRichEdit& pane, int64_t below) {
   const int spacing = static_cast<int>(std::ceil(QFontMetricsF(pane.font()).lineSpacing()));
   for (int height = spacing - 2; height < spacing + 4; ++height) {
-    pane.SetText(Lines(MostLinesOfHeight(height) - below, "абв где ёлка"));
+    pane.SetText(RepeatedLines(MostLinesOfHeight(height) - below, "абв где ёлка"));
     if (!OwnLayout(pane)) break;
   }
   pane.SetSelStart(pane.TextLength());
@@ -75,9 +61,9 @@ int RunCrossCommand(int& argc, char** argv) {
     TStepFigures paste, font, key;
     {
       TRichEdit pane;
-      Prepare(pane, 10);
+      ShowAsMainPane(pane, 10);
       PutBelowQtsHeight(pane, 20000);
-      QApplication::clipboard()->setText(ToQtText(Lines(30000, "абв где ёлка")));
+      QApplication::clipboard()->setText(ToQtText(RepeatedLines(30000, "абв где ёлка")));
       paste = MeasureStep(
           [&] {
             pane.PasteFromClipboard();
@@ -88,7 +74,7 @@ int RunCrossCommand(int& argc, char** argv) {
     }
     {
       TRichEdit pane;
-      Prepare(pane, 10);
+      ShowAsMainPane(pane, 10);
       PutBelowQtsHeight(pane, 20000);
       font = MeasureStep(
           [&] {
@@ -104,8 +90,8 @@ int RunCrossCommand(int& argc, char** argv) {
     {
       // 540,000 lines reopened at their end: Right at once, then until the view is there.
       TRichEdit pane;
-      Prepare(pane, 10);
-      pane.SetText(Lines(540000, "абв где ёлка"));
+      ShowAsMainPane(pane, 10);
+      pane.SetText(RepeatedLines(540000, "абв где ёлка"));
       const int last = pane.LineCount() - 1;
       pane.SetSelStart(pane.LineIndex(last));
       pane.ScrollCaretWhenLaidOut();

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/RichEdit.h"
+
 namespace zuv {
 
 TStepFigures MeasureStep(const std::function<void()>& step, const std::function<bool()>& done) {
@@ -36,6 +38,21 @@ double RssMb() {
   long long resident = 0;
   statm >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+std::string RepeatedLines(int64_t count, const std::string& line) {
+  std::string text;
+  text.reserve(static_cast<size_t>(count) * (line.size() + 2));
+  for (int64_t i = 0; i < count; ++i)
+    text += line + "\r\n";
+  return text;
+}
+
+void ShowAsMainPane(TRichEdit& pane, int points) {
+  pane.resize(1000, 700);
+  pane.SetFont(QFont(QStringLiteral("Courier New"), points));
+  pane.SetWordWrap(false);
+  pane.show();
 }
 
 }  // namespace zuv

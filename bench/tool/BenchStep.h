@@ -3,7 +3,9 @@
 // window to answer), and the whole step.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 namespace zuv {
 
@@ -16,5 +18,13 @@ TStepFigures MeasureStep(const std::function<void()>& step, const std::function<
 
 // The process's resident memory now, in MB (10^6 bytes).
 double RssMb();
+
+class TRichEdit;
+
+// `count` lines, each `line` and CR LF.
+std::string RepeatedLines(int64_t count, const std::string& line);
+
+// Shown as the main window's pane: 1000x700, unwrapped, Courier New of that size.
+void ShowAsMainPane(TRichEdit& pane, int points);
 
 }  // namespace zuv

@@ -25,7 +25,8 @@ constexpr const char* kUsage =
     "  zuv-bench wrap --text FILE [--runs N]\n"
     "  zuv-bench cross\n"
     "  zuv-bench paste --lines N [--mode plain|rtf]\n"
-    "  zuv-bench folder --files N\n";
+    "  zuv-bench folder --files N\n"
+    "  zuv-bench big --lines N [--dict FILE] [--step pass|font|both]\n";
 
 const std::vector<std::string> kRestoreOptions = {"dict", "text",         "combi",   "pane", "out",
                                                   "runs", "answers-from", "program", "rules"};
@@ -37,6 +38,7 @@ const std::vector<std::string> kWrapOptions = {"text", "runs"};
 const std::vector<std::string> kCrossOptions = {};
 const std::vector<std::string> kPasteOptions = {"lines", "mode"};
 const std::vector<std::string> kFolderOptions = {"files"};
+const std::vector<std::string> kBigOptions = {"lines", "dict", "step"};
 const std::vector<std::string> kTextOptions = {"dict",         "mb",    "seed",
                                                "dict-percent", "truth", "out"};
 const std::vector<std::string> kFormsOptions = {"rules", "word"};
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
                                             : command == "cross"   ? &kCrossOptions
                                             : command == "paste"   ? &kPasteOptions
                                             : command == "folder"  ? &kFolderOptions
+                                            : command == "big"     ? &kBigOptions
                                                                    : nullptr;
   zuv::TBenchArgs parsed;
   std::string error = args.empty() ? "no command given" : "unknown command " + command;
@@ -76,5 +79,6 @@ int main(int argc, char** argv) {
   if (command == "cross") return zuv::RunCrossCommand(argc, argv);
   if (command == "paste") return zuv::RunPasteCommand(parsed, argc, argv);
   if (command == "folder") return zuv::RunFolderCommand(parsed, argc, argv);
+  if (command == "big") return zuv::RunBigCommand(parsed, argc, argv);
   return zuv::RunTextCommand(parsed);
 }
