@@ -12,6 +12,54 @@ int64_t LaidOutLinesBound(const TTextShape& shape, int charWidth, int tabWidth, 
   return shape.Lines + (2 * pixels + w - 1) / w;
 }
 
+void TWrappedRows::Blank(int width) {
+  trailing_ += width;
+}
+
+void TWrappedRows::Letter(int width, bool mayStartRow) {
+  if (trailing_ > 0) {
+    if (word_ == 0 || mayStartRow) {
+      PlaceWord();
+      gap_ += trailing_;
+    } else {
+      word_ += trailing_;  // no break there: the blanks are inside the word
+    }
+    trailing_ = 0;
+  }
+  word_ += width;
+  widest_ = std::max<int64_t>(widest_, width);
+  ++letters_;
+}
+
+void TWrappedRows::EndLine() {
+  PlaceWord();
+  ++rows_;
+  x_ = 0;
+  gap_ = 0;
+  trailing_ = 0;
+}
+
+void TWrappedRows::PlaceWord() {
+  if (word_ == 0) return;
+  if (x_ + gap_ > 0 && x_ + gap_ + word_ > width_) {
+    ++rows_;  // the word starts the next row; the blanks hang
+    x_ = 0;
+    gap_ = 0;
+  }
+  if (word_ > width_) {
+    // Each full row holds more than the row less its widest letter, and at least one letter.
+    const int64_t fill = std::max<int64_t>(width_ - widest_ + 1, 1);
+    rows_ += std::min((word_ + fill - 1) / fill, letters_) - 1;
+    x_ = width_;  // nothing more fits on its last row
+  } else {
+    x_ += gap_ + word_;
+  }
+  gap_ = 0;
+  word_ = 0;
+  widest_ = 0;
+  letters_ = 0;
+}
+
 int64_t MostLinesOfHeight(int lineHeight, int64_t tallest) {
   return tallest / std::max(lineHeight, 1);
 }

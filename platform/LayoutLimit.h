@@ -68,6 +68,34 @@ struct TTextShape {
 // pixels takes at most 1 + 2n/width.
 int64_t LaidOutLinesBound(const TTextShape& shape, int charWidth, int tabWidth, int width);
 
+// Counts the rows Qt wraps lines into at a width, at most. Fed a line's characters in order,
+// each with a width at least that Qt gives it (a tab: as far as a tab reaches, as a letter), it
+// breaks a row only at spaces followed by a letter that the caller says may start a row, lets
+// the spaces at a break hang past the row's end, and starts a word too wide for a row on a row
+// of its own, broken anywhere. Qt breaks a line wherever the Unicode rules let it, at least
+// there, and so takes no more rows.
+class TWrappedRows {
+ public:
+  explicit TWrappedRows(int width) : width_(width > 0 ? width : 1) {}
+  void Blank(int width);  // a space
+  // mayStartRow: a row may begin with this letter after spaces (a letter or a digit, not
+  // after an opening bracket).
+  void Letter(int width, bool mayStartRow = true);
+  void EndLine();
+  int64_t Rows() const { return rows_; }
+
+ private:
+  void PlaceWord();
+  int64_t width_;
+  int64_t rows_ = 0;
+  int64_t x_ = 0;         // of the row, to the end of its last word
+  int64_t gap_ = 0;       // blanks between it and the word going on
+  int64_t word_ = 0;      // of the word going on, blanks it could not break at included
+  int64_t widest_ = 0;    // of its letters
+  int64_t letters_ = 0;   // and their count
+  int64_t trailing_ = 0;  // blanks after it
+};
+
 // Of a Windows-1251 text whose lines end in CR LF, LF or CR.
 TTextShape ShapeOf(std::string_view text);
 // Of a formatted text: a line may run on through several runs.

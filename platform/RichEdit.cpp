@@ -34,6 +34,8 @@ TRichEdit::TRichEdit(QWidget* parent)
   SetFont(font());
   sel_ = QTextCursor(document());
   flushTimer_.setSingleShot(true);
+  moveBackTimer_.setSingleShot(true);
+  connect(&moveBackTimer_, &QTimer::timeout, this, [this] { MoveBackWhenIdle(); });
   connect(&flushTimer_, &QTimer::timeout, this, [this] {
     FlushEdits();
     ReplayHeldKeys();
@@ -282,6 +284,7 @@ bool TRichEdit::WordWrap() const {
 // mode change takes no longer than the layout of a text just opened.
 void TRichEdit::SetWordWrap(bool wrap) {
   wordWrap_ = wrap;
+  if (wrap && tall_ && WrapFits(ShapeOfDocument())) MoveToLayout(false);
   bool longLines = false;
   for (QTextBlock b = document()->begin(); b.isValid() && !longLines; b = b.next())
     longLines = b.length() > kLongLine;
@@ -504,6 +507,7 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, const TTextShape
   longLineSeen_ = false;  // until the text put in shows one
   manyRunsSeen_ = false;
   longestWord_ = shape.LongestWord;
+  replacing_ = true;  // measured by the text once it is in
   SetLineMode(shape);
   QTextCursor& c = EditCursor();
   c.setPosition(0);
@@ -511,6 +515,7 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, const TTextShape
   c.setPosition(1);
   c.setBlockCharFormat(QtFormatOf(firstFormat));
   relayoutAll_ = true;
+  replacing_ = false;
   insert();
   c.setPosition(0);
   c.deleteChar();
@@ -519,6 +524,7 @@ void TRichEdit::ReplaceDocument(const TCharFormat& firstFormat, const TTextShape
   sel_.setPosition(0);
   caretFormat_.reset();
   Edited();
+  if (wordWrap_ && lineWrapMode() != WidgetWidth) SetLineMode(shape);
 }
 
 // Inserts runs at the edit cursor, each in its format, or all in one format when given.

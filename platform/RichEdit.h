@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -233,6 +234,19 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   // Word wrap of a text of that shape stays below Qt's height, and has no word too long for
   // it.
   bool WrapFits(const TTextShape& shape) const;
+  // The rows the document's lines wrap into at that width, at most, counted character by
+  // character: kept for the width and the fonts, every edit since adding to them as many rows
+  // as it may make, and counted again only when those might not fit.
+  int64_t WrappedRowsOfDocument(int width, int64_t most) const;
+  struct TWrapCount {
+    int Width = -1;
+    std::array<int, 256> Widths{};
+    int64_t Rows = 0;
+    int64_t Slack = 0;  // rows the edits since may have added
+  };
+  mutable TWrapCount wrapCount_;
+  // A new text is going in: the document does not hold it yet.
+  bool replacing_ = false;
   // How tall a line of the fonts the text may hold is laid out, and their widest character
   // and tab. Qt lays a line out as tall as the highest ascent, the deepest descent and the
   // biggest leading of its fonts together (a negative leading counts none): with fonts mixed
@@ -243,6 +257,8 @@ class TRichEdit : public QTextEdit, public TEditorPane {
     double Leading = 0;
     int CharWidth = 0;
     int TabWidth = 0;
+    // Of each character, by its Windows-1251 byte (one not measured: CharWidth).
+    std::array<int, 256> Widths{};
     int LineHeight() const;
     void Widen(const TFontExtent& other);
   };
@@ -276,6 +292,11 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   // The text, its formats, the selection and the scroll go over to the pane's own layout, or
   // back to Qt's.
   void MoveToLayout(bool own);
+  // A text in the pane's own layout that Qt's can hold again goes back to it, where word wrap
+  // works: when word wrap is asked for and the wrapped lines fit, and at the next idle moment
+  // after the user's edit once it is well below Qt's height and quick to move.
+  void MoveBackWhenIdle();
+  QTimer moveBackTimer_;
   bool HasLongLineInDocument() const;
   // The layouts of long lines are kept between pictures.
   void KeepLongLineLayouts();

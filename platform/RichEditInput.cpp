@@ -274,6 +274,7 @@ void TRichEdit::inputMethodEvent(QInputMethodEvent* e) {
 void TRichEdit::OnUserContentsChange() {
   DropCaches();
   if (flushing_) return;  // the pane's own edits, already reported
+  if (tall_) moveBackTimer_.start(0);
   modified_ = true;
   if (OnChange) OnChange();
 }

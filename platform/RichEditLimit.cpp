@@ -16,6 +16,7 @@
 #include <cmath>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "core/LineBreaks.h"
 #include "platform/Cp1251.h"
@@ -72,8 +73,15 @@ TRichEdit::TFontExtent TRichEdit::ExtentOf(const QFont& font) {
                      std::max(metrics.descent(), line.descent()),
                      std::max({metrics.leading(), line.leading(), 0.0}), Ceil(metrics.maxWidth()),
                      Ceil(line.cursorToX(1) - line.cursorToX(0))};
+  std::vector<int> widths;
+  for (int i = 1; i < EveryCharacter().size(); ++i) {
+    widths.push_back(Ceil(line.cursorToX(i + 1) - line.cursorToX(i)));
+    extent.CharWidth = std::max(extent.CharWidth, widths.back());
+  }
+  extent.Widths.fill(extent.CharWidth);
   for (int i = 1; i < EveryCharacter().size(); ++i)
-    extent.CharWidth = std::max(extent.CharWidth, Ceil(line.cursorToX(i + 1) - line.cursorToX(i)));
+    extent.Widths[static_cast<unsigned char>(UnicodeToCp1251(EveryCharacter()[i].unicode()))] =
+        widths[i - 1];
   measured.insert(font.key(), extent);
   return extent;
 }
@@ -92,6 +100,8 @@ void TRichEdit::TFontExtent::Widen(const TFontExtent& other) {
   Leading = std::max(Leading, other.Leading);
   CharWidth = std::max(CharWidth, other.CharWidth);
   TabWidth = std::max(TabWidth, other.TabWidth);
+  for (size_t i = 0; i < Widths.size(); ++i)
+    Widths[i] = std::max(Widths[i], other.Widths[i]);
 }
 
 TRichEdit::TFontExtent TRichEdit::ExtentOf(const QTextCharFormat& format) const {
@@ -152,8 +162,10 @@ TRichEdit::TFontExtent TRichEdit::ExtentOfAnyFont(int points) {
   }();
   const double scale = std::max(points, kSmallestScaled) / double{kMeasuredPoints};
   // A pixel for each rounding: of the size, and of the extent.
-  return {most.Ascent * scale + 2, most.Descent * scale + 2, most.Leading * scale + 2,
-          Ceil(most.CharWidth * scale) + 2, most.TabWidth};
+  TFontExtent extent{most.Ascent * scale + 2, most.Descent * scale + 2, most.Leading * scale + 2,
+                     Ceil(most.CharWidth * scale) + 2, most.TabWidth};
+  extent.Widths.fill(extent.CharWidth);
+  return extent;
 }
 
 // A text without long lines may take the pane's own layout once Qt's cannot hold it.
@@ -271,6 +283,17 @@ void TRichEdit::MoveToLayout(bool own) {
   verticalScrollBar()->setValue(y);
 }
 
+// The text is put in again whole: a big one waits for word wrap to be asked for. Half of Qt's
+// height keeps a text edited near it from going back and forth.
+void TRichEdit::MoveBackWhenIdle() {
+  constexpr int64_t kMovedWhenIdle = 300000;
+  const TTextShape shape = ShapeOfDocument();
+  if (!tall_ || shape.Chars > kMovedWhenIdle ||
+      RoomOf(shape, extent_).Lines > MostLinesOfHeight(extent_.LineHeight()) / 2)
+    return;
+  MoveToLayout(false);
+}
+
 // --- the pane's own layout ------------------------------------------------------------------
 
 void TRichEdit::SetUpDocument(QTextDocument* doc) {
@@ -281,6 +304,8 @@ void TRichEdit::SetUpDocument(QTextDocument* doc) {
   doc->setDefaultTextOption(option);
   // The document put aside when the pane changes layouts is emptied: no change of the pane.
   connect(doc, &QTextDocument::contentsChange, this, [this, doc](int from, int, int added) {
+    // An edit adds at most a row for each character it puts in, and one where it joins lines.
+    wrapCount_.Slack += 2 * (int64_t{added} + 1);
     if (doc == document()) OnLinesChanged(from, added);
   });
   connect(doc, &QTextDocument::contentsChanged, this, [this, doc] {
@@ -354,8 +379,50 @@ bool TRichEdit::WrapFits(const TTextShape& shape) const {
                       ? 0
                       : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   const int width = viewport()->width() - bar - 2 * static_cast<int>(document()->documentMargin());
-  return LaidOutLinesBound(shape, extent_.CharWidth, extent_.TabWidth, width) <=
-         MostLinesOfHeight(extent_.LineHeight());
+  const int64_t most = MostLinesOfHeight(extent_.LineHeight());
+  if (LaidOutLinesBound(shape, extent_.CharWidth, extent_.TabWidth, width) <= most) return true;
+  // The bound counts every character as wide as the widest, every row half full: counted line
+  // by line the rows are fewer. What an edit is about to insert counts a row for each of its
+  // characters and lines.
+  if (replacing_ || tall_) return false;
+  const QTextDocument& doc = *document();
+  const int64_t inserted = std::max<int64_t>(shape.Chars - (doc.characterCount() - 1), 0) +
+                           std::max<int64_t>(shape.Lines - doc.blockCount(), 0);
+  return WrappedRowsOfDocument(width, most - 2 * inserted) + 2 * inserted <= most;
+}
+
+int64_t TRichEdit::WrappedRowsOfDocument(int width, int64_t most) const {
+  TWrapCount& kept = wrapCount_;
+  if (kept.Width == width && kept.Widths == extent_.Widths && kept.Rows + kept.Slack <= most)
+    return kept.Rows + kept.Slack;
+  // A character outside the code page may be drawn in a wider fallback font.
+  const int other = 2 * extent_.CharWidth;
+  TWrappedRows rows(width);
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+    const QString text = b.text();
+    QChar before;  // the last character but blanks
+    for (const QChar c : text) {
+      if (c == u' ') {
+        rows.Blank(extent_.Widths[' ']);
+        continue;
+      }
+      // Qt lets spaces at a break hang past the row, not tabs, which go on to their stops.
+      if (c == u'\t') {
+        rows.Letter(extent_.TabWidth, false);
+        before = c;
+        continue;
+      }
+      const unsigned char byte = static_cast<unsigned char>(UnicodeToCp1251(c.unicode()));
+      // The Unicode rules let a row begin after blanks with a letter or a digit, unless they
+      // follow an opening bracket; before punctuation they may not.
+      rows.Letter(byte == '?' && c != u'?' ? other : extent_.Widths[byte],
+                  c.isLetterOrNumber() && before.category() != QChar::Punctuation_Open);
+      before = c;
+    }
+    rows.EndLine();
+  }
+  kept = {width, extent_.Widths, rows.Rows(), 0};
+  return kept.Rows;
 }
 
 void TRichEdit::SetLineMode(const TTextShape& shape) {

@@ -249,6 +249,49 @@ TEST(BigText, ACrossingIntoThePanesOwnLayoutKeepsTheDocument) {
   }
 }
 
+// A text cut down below Qt's height goes back to Qt's layout, where word wrap works again:
+// when word wrap is asked for, or by itself at the next idle moment. The letters, their
+// colours and the selection stay.
+TEST(BigText, ATextCutDownBelowQtsHeightGoesBackToQtsLayout) {
+  for (const bool wrapAsked : {true, false}) {
+    SCOPED_TRACE(wrapAsked ? "word wrap asked for" : "idle");
+    TRichEdit pane;
+    ShowUnwrapped(pane, 72);
+    const int64_t lines = MostLinesOfHeight(LineHeightOf(pane.font())) + 300;
+    const TWatchdog guard(kHangLimit, "a text cut down below Qt's height");
+    pane.SetText(Lines(lines, "абв где"));
+    pane.FlushEdits();
+    ASSERT_TRUE(qobject_cast<TTallTextLayout*>(pane.document()->documentLayout()));
+    pane.setFocus();
+    QTest::keyClick(&pane, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&pane, Qt::Key_Delete);
+    std::string line;
+    while (line.size() < 1200)
+      line += "ёжик где ";
+    Paste(pane, line);
+    pane.SetSelStart(2);
+    pane.SetSelLength(3);
+    pane.SetSelColor(clRed);
+    pane.FlushEdits();
+    if (wrapAsked) {
+      pane.SetWordWrap(true);
+    } else {
+      QApplication::processEvents();
+    }
+    EXPECT_FALSE(qobject_cast<TTallTextLayout*>(pane.document()->documentLayout()));
+    EXPECT_EQ(pane.Text(), line);
+    EXPECT_EQ(pane.CharFormatAt(2).Color, clRed);
+    EXPECT_EQ(pane.SelStart(), 2);
+    EXPECT_EQ(pane.SelLength(), 3);
+    pane.SetWordWrap(true);
+    pane.FlushEdits();
+    EXPECT_EQ(pane.lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_GT(
+        pane.document()->documentLayout()->blockBoundingRect(pane.document()->begin()).height(),
+        2 * LineHeightOf(pane.font()));
+  }
+}
+
 // Past the pane's own layout nothing is taken: a text, a font, Enter, a paste or the
 // program's lines, each refused with a message.
 TEST(BigText, NothingPastThePanesOwnLayoutIsTaken) {
@@ -409,6 +452,37 @@ TEST(BigText, WrappedLinesThatWouldPassQtsHeightAreNotWrapped) {
     EXPECT_TRUE(pane.WordWrap());
   }
   EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// A text whose wrapped lines stay well below Qt's height is wrapped, though at the widest
+// letter and half-full rows its lines might have passed it: opened in a narrow pane, or in a
+// wide one then narrowed.
+TEST(BigText, WrappedLinesCountedBelowQtsHeightAreWrapped) {
+  for (const bool narrowed : {false, true}) {
+    SCOPED_TRACE(narrowed ? "narrowed" : "opened narrow");
+    TRichEdit pane;
+    pane.SetFont(QFont(QStringLiteral("Courier New"), 72));
+    pane.SetWordWrap(true);
+    pane.resize(narrowed ? 30000 : 1000, 300);
+    pane.show();
+    std::string line;
+    while (line.size() < 60)
+      line += "абв где ";
+    const int64_t most = MostLinesOfHeight(LineHeightOf(pane.font()));
+    const std::string text = Lines(most / 8, line);
+    const TWatchdog guard(kHangLimit, "the layout of a wrapped text");
+    pane.SetText(text);
+    pane.FlushEdits();
+    if (narrowed) {
+      QApplication::processEvents();
+      pane.resize(1000, 300);
+    }
+    EXPECT_EQ(pane.lineWrapMode(), QTextEdit::WidgetWidth);
+    ExpectLastLineShown(pane);
+    const QTextBlock last = pane.document()->lastBlock().previous();
+    EXPECT_GT(last.layout()->lineCount(), 1);
+    EXPECT_LT(pane.document()->documentLayout()->blockBoundingRect(last).bottom(), kTallestLayout);
+  }
 }
 
 // With word wrap Qt finds each break of a line by going to the end of its word: a word past
