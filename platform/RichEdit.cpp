@@ -8,6 +8,7 @@
 
 #include "core/LineBreaks.h"
 #include "platform/Cp1251.h"
+#include "platform/Keys.h"
 #include "platform/MemoryUse.h"
 #include "platform/QtFormat.h"
 #include "platform/SteadyCaret.h"
@@ -225,14 +226,33 @@ void TRichEdit::SetSelFormat(const TCharFormat& format, unsigned mask) {
   Edited(TChange::Format);
 }
 
+// Qt merges a format into every piece of the text it covers, about a microsecond a line: a
+// font given to millions of lines held the window for seconds. A long stretch goes in a part
+// at a time, each closed (Qt's layout lays the text out again in the background, the pane's
+// own only the lines shown) and the windows repainted in between, every user input dropped.
 void TRichEdit::ApplyPendingFormat() {
+  constexpr int kFormatStepChars = 400000;
   if (!pendingFormat_) return;
-  QTextCursor& c = EditCursor();
-  NoteEditedLine(pendingFormat_->From);
-  c.setPosition(pendingFormat_->From);
-  c.setPosition(pendingFormat_->To, QTextCursor::KeepAnchor);
-  c.mergeCharFormat(pendingFormat_->Change);
+  const TPendingFormat pending = *pendingFormat_;
   pendingFormat_.reset();
+  NoteEditedLine(pending.From);
+  for (int at = pending.From;;) {
+    const int to = pending.To - at > kFormatStepChars ? at + kFormatStepChars : pending.To;
+    QTextCursor& c = EditCursor();
+    c.setPosition(at);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    c.mergeCharFormat(pending.Change);
+    if (to == pending.To) break;
+    relayoutAll_ = true;
+    const bool flushing = flushing_;
+    flushing_ = true;  // the program's own edit, reported when it was asked for
+    CloseEditBlock();
+    applyingFormat_ = true;  // the pictures show the stretches so far; nothing else is flushed
+    PaintWindowsNow();
+    applyingFormat_ = false;
+    flushing_ = flushing;
+    at = to;
+  }
 }
 
 void TRichEdit::SetDefaultFormat(const TCharFormat& format) {

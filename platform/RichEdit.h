@@ -329,6 +329,7 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   // The pane itself is changing the document or the widget's cursor: the signals this
   // raises are no edits and no selection moves of the user.
   bool flushing_ = false;
+  bool applyingFormat_ = false;  // a long format change goes in, the windows repainted between
   QTimer flushTimer_;
   // A run of edits nobody watches (a fast-scroll pass): closing a big block may stop the
   // layout instead of laying the changed lines out.

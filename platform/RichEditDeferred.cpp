@@ -247,7 +247,7 @@ void TRichEdit::FlushEdits() {
 }
 
 void TRichEdit::Flush(bool force) {
-  if (!blockOpen_ && !selectionPending_) return;
+  if (applyingFormat_ || (!blockOpen_ && !selectionPending_)) return;
   flushing_ = true;
   ApplyPendingFormat();
   if (blockOpen_) CloseEditBlock();
