@@ -100,7 +100,11 @@ void Pump() {
   if (state.pumping) return;
   const Clock::time_point start = Clock::now();
   TRichEdit::FlushAll();
-  const Clock::duration flush = Clock::now() - start;
+  // A relayout started once (a pass's first edits high in a long text) is no slow flush.
+  const Clock::duration flush =
+      Clock::now() - start -
+      std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double>(TRichEdit::TakeRelayoutSeconds()));
   state.pumping = true;
   QCoreApplication::processEvents();
   state.pumping = false;

@@ -84,6 +84,9 @@ class TRichEdit : public QTextEdit, public TEditorPane {
   void EndBulkEdits();
   // Flushes every pane that holds edits or a selection not yet shown.
   static void FlushAll();
+  // Seconds the flushes since the last call spent starting a relayout of a whole text: a cost
+  // once, which the Escape poll does not take for the cost of every flush to come.
+  static double TakeRelayoutSeconds();
 
   // Formatted text, for the RTF reader and writer.
   TRichText RichText() const;

@@ -41,6 +41,8 @@ constexpr int kScrollWaitChars = 1000000;
 constexpr int kLayoutStepMs = 100;
 constexpr int kLayoutStepChars = 20000;
 
+double relayoutSeconds = 0;
+
 // Panes that hold an open edit block or a selection not yet shown.
 std::set<TRichEdit*>& PendingPanes() {
   static std::set<TRichEdit*> panes;
@@ -302,9 +304,18 @@ void TRichEdit::CloseEditBlock() {
   editBlock_.endEditBlock();
   editBlock_ = QTextCursor();
   if (relayout) {
-    document()->setLayoutEnabled(true);
+    QElapsedTimer clock;
+    clock.start();
+    document()->setLayoutEnabled(true);  // Qt forgets the layout of every line
+    relayoutSeconds += clock.nsecsElapsed() / 1e9;
     catchingUp_ = true;
   }
+}
+
+double TRichEdit::TakeRelayoutSeconds() {
+  const double seconds = relayoutSeconds;
+  relayoutSeconds = 0;
+  return seconds;
 }
 
 bool TRichEdit::PlacingAfterCostsMore() const {
