@@ -9,8 +9,8 @@
 #include <QTextEdit>
 
 #include "core/EditorPane.h"
-#include "platform/Cp1251.h"
-#include "platform/QtFormat.h"
+#include "platform/files/Cp1251.h"
+#include "platform/pane/QtFormat.h"
 
 namespace zuvmini {
 

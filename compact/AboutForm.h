@@ -2,7 +2,7 @@
 // help page. Created at start; the About command fills in the version and the dictionary.
 #pragma once
 
-#include "editor/shared/InfoBox.h"
+#include "common/InfoBox.h"
 
 class QLabel;
 class QPushButton;

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "editor/shared/AnswerHotKeys.h"
-#include "editor/shared/AskWindow.h"
-#include "platform/Cp1251.h"
+#include "common/AnswerHotKeys.h"
+#include "common/AskWindow.h"
+#include "platform/files/Cp1251.h"
 
 namespace zuvmini {
 

@@ -3,7 +3,7 @@
 #include "core/EditorPane.h"
 #include "core/LineBreaks.h"
 #include "core/Utf8Text.h"
-#include "platform/StrToInt.h"
+#include "platform/ini/StrToInt.h"
 
 namespace zuvmini {
 

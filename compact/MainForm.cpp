@@ -5,21 +5,21 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include "common/AskWindow.h"
+#include "common/FileDrops.h"
+#include "common/FindInRichEdit.h"
+#include "common/TextCommands.h"
 #include "compact/AboutForm.h"
 #include "compact/AskForm.h"
 #include "core/Letters.h"
-#include "editor/shared/AskWindow.h"
-#include "editor/shared/FileDrops.h"
-#include "editor/shared/FindInRichEdit.h"
-#include "editor/shared/TextCommands.h"
-#include "platform/Cp1251.h"
-#include "platform/FileName.h"
-#include "platform/FindDialog.h"
-#include "platform/Keys.h"
-#include "platform/ModalInView.h"
-#include "platform/RichEdit.h"
-#include "platform/StatusLine.h"
-#include "platform/WindowRoutines.h"
+#include "platform/dialogs/FindDialog.h"
+#include "platform/files/Cp1251.h"
+#include "platform/files/FileName.h"
+#include "platform/pane/RichEdit.h"
+#include "platform/window/Keys.h"
+#include "platform/window/ModalInView.h"
+#include "platform/window/StatusLine.h"
+#include "platform/window/WindowRoutines.h"
 
 namespace zuvmini {
 

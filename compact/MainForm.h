@@ -11,7 +11,7 @@
 #include "compact/CompactDic.h"
 #include "compact/CompactEngine.h"
 #include "compact/MainMenu.h"
-#include "platform/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 
 namespace zuv {
 class TFindDialog;

@@ -3,8 +3,8 @@
 #include "compact/MainForm.h"
 #include "core/DicFile.h"
 #include "core/Utf8Text.h"
-#include "platform/StatusLine.h"
-#include "platform/WindowRoutines.h"
+#include "platform/window/StatusLine.h"
+#include "platform/window/WindowRoutines.h"
 
 namespace zuvmini {
 

@@ -4,10 +4,10 @@
 
 #include "compact/CompactSettings.h"
 #include "compact/MainForm.h"
-#include "platform/Cp1251.h"
-#include "platform/RichEdit.h"
-#include "platform/TextFile.h"
-#include "platform/WindowRoutines.h"
+#include "platform/files/Cp1251.h"
+#include "platform/files/TextFile.h"
+#include "platform/pane/RichEdit.h"
+#include "platform/window/WindowRoutines.h"
 
 namespace zuvmini {
 

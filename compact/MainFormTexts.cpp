@@ -2,14 +2,14 @@
 // close, and the commands that change how the editor shows or keeps its text.
 #include <QAction>
 
+#include "common/TextCommands.h"
 #include "compact/MainForm.h"
-#include "editor/shared/TextCommands.h"
-#include "platform/FileName.h"
-#include "platform/Keys.h"
-#include "platform/RichEdit.h"
-#include "platform/StatusLine.h"
-#include "platform/TextFile.h"
-#include "platform/WindowRoutines.h"
+#include "platform/files/FileName.h"
+#include "platform/files/TextFile.h"
+#include "platform/pane/RichEdit.h"
+#include "platform/window/Keys.h"
+#include "platform/window/StatusLine.h"
+#include "platform/window/WindowRoutines.h"
 
 namespace zuvmini {
 

@@ -1,6 +1,6 @@
 #include "compact/ProgramWindows.h"
 
-#include "platform/ModalInView.h"
+#include "platform/window/ModalInView.h"
 
 namespace zuvmini {
 

@@ -6,9 +6,9 @@
 #include "core/MyLists.h"
 #include "core/PaneLines.h"
 #include "dicedit/DicEditForm.h"
-#include "platform/Keys.h"
-#include "platform/RichEdit.h"
-#include "platform/WindowRoutines.h"
+#include "platform/pane/RichEdit.h"
+#include "platform/window/Keys.h"
+#include "platform/window/WindowRoutines.h"
 
 namespace zuv {
 

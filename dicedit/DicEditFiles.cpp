@@ -13,12 +13,12 @@
 #include "core/PaneLines.h"
 #include "core/Utf8Text.h"
 #include "dicedit/DicEditForm.h"
-#include "platform/Dialogs.h"
-#include "platform/FileName.h"
-#include "platform/Keys.h"
-#include "platform/RichEdit.h"
-#include "platform/TextFile.h"
-#include "platform/WindowRoutines.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/files/FileName.h"
+#include "platform/files/TextFile.h"
+#include "platform/pane/RichEdit.h"
+#include "platform/window/Keys.h"
+#include "platform/window/WindowRoutines.h"
 
 namespace zuv {
 

@@ -15,12 +15,12 @@
 #include "core/DicLoader.h"
 #include "core/PaneLines.h"
 #include "dicedit/SplitSizes.h"
-#include "platform/Cp1251.h"
-#include "platform/Dialogs.h"
-#include "platform/MenuItems.h"
-#include "platform/RichEdit.h"
-#include "platform/StatusLine.h"
-#include "platform/WindowRoutines.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/files/Cp1251.h"
+#include "platform/pane/RichEdit.h"
+#include "platform/window/MenuItems.h"
+#include "platform/window/StatusLine.h"
+#include "platform/window/WindowRoutines.h"
 
 namespace zuv {
 

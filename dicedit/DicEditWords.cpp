@@ -8,11 +8,11 @@
 #include "core/Letters.h"
 #include "core/PaneLines.h"
 #include "dicedit/DicEditForm.h"
-#include "platform/Dialogs.h"
-#include "platform/Keys.h"
-#include "platform/RichEdit.h"
-#include "platform/TextFile.h"
-#include "platform/WindowRoutines.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/files/TextFile.h"
+#include "platform/pane/RichEdit.h"
+#include "platform/window/Keys.h"
+#include "platform/window/WindowRoutines.h"
 
 namespace zuv {
 

@@ -15,8 +15,8 @@
 #include "core/LineBreaks.h"
 #include "dicedit/DicEditForm.h"
 #include "dicedit/MorphFile.h"
-#include "platform/Cp1251.h"
-#include "platform/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/files/Cp1251.h"
 
 namespace zuv {
 

@@ -1,6 +1,6 @@
 #include "dicedit/MorphoGen.h"
 
-#include "platform/StrToInt.h"
+#include "platform/ini/StrToInt.h"
 
 namespace zuv {
 

@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "common/AskWindow.h"
 #include "core/Letters.h"
-#include "editor/shared/AskWindow.h"
-#include "platform/Cp1251.h"
-#include "platform/Dialogs.h"
-#include "platform/FileName.h"
-#include "platform/TextFile.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/files/Cp1251.h"
+#include "platform/files/FileName.h"
+#include "platform/files/TextFile.h"
 
 namespace zuv {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "editor/shared/InfoBox.h"
+#include "common/InfoBox.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -10,13 +10,13 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "common/AnswerHotKeys.h"
+#include "common/AskQuestion.h"
+#include "common/AskWindow.h"
 #include "core/LetterChoice.h"
 #include "editor/WindowSettings.h"
-#include "editor/shared/AnswerHotKeys.h"
-#include "editor/shared/AskQuestion.h"
-#include "editor/shared/AskWindow.h"
-#include "platform/Cp1251.h"
-#include "platform/QtFormat.h"
+#include "platform/files/Cp1251.h"
+#include "platform/pane/QtFormat.h"
 
 namespace zuv {
 

@@ -11,17 +11,17 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "common/AnswerHotKeys.h"
+#include "common/AskQuestion.h"
+#include "common/AskWindow.h"
 #include "core/LetterChoice.h"
 #include "editor/BusyFilters.h"
 #include "editor/Shape.h"
 #include "editor/WindowSettings.h"
-#include "editor/shared/AnswerHotKeys.h"
-#include "editor/shared/AskQuestion.h"
-#include "editor/shared/AskWindow.h"
-#include "platform/Cp1251.h"
-#include "platform/Keys.h"
-#include "platform/QtFormat.h"
-#include "platform/RichEdit.h"
+#include "platform/files/Cp1251.h"
+#include "platform/pane/QtFormat.h"
+#include "platform/pane/RichEdit.h"
+#include "platform/window/Keys.h"
 
 namespace zuv {
 

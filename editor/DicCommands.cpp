@@ -9,10 +9,10 @@
 #include "editor/BusyFilters.h"
 #include "editor/MainForm.h"
 #include "editor/RunCommands.h"
-#include "platform/Dialogs.h"
-#include "platform/FindTarget.h"
-#include "platform/RichEdit.h"
-#include "platform/TextFile.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/FindTarget.h"
+#include "platform/files/TextFile.h"
+#include "platform/pane/RichEdit.h"
 
 namespace zuv {
 

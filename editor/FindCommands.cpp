@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "platform/FindDialog.h"
-#include "platform/FindTarget.h"
-#include "platform/RichEdit.h"
+#include "platform/dialogs/FindDialog.h"
+#include "platform/dialogs/FindTarget.h"
+#include "platform/pane/RichEdit.h"
 
 namespace zuv {
 

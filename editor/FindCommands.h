@@ -3,7 +3,7 @@
 // state is shared by every pane the dialog searches.
 #pragma once
 
-#include "editor/shared/FindInRichEdit.h"
+#include "common/FindInRichEdit.h"
 
 class QWidget;
 

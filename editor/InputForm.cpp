@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <string>
 
-#include "editor/shared/AskWindow.h"
-#include "platform/Cp1251.h"
-#include "platform/DialogPlace.h"
-#include "platform/Dialogs.h"
-#include "platform/StrToInt.h"
+#include "common/AskWindow.h"
+#include "platform/dialogs/DialogPlace.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/files/Cp1251.h"
+#include "platform/ini/StrToInt.h"
 
 namespace zuv {
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/FileDrops.h"
 #include "core/CombiDicLoader.h"
 #include "core/DicFile.h"
 #include "core/DicLoader.h"
@@ -25,10 +26,9 @@
 #include "editor/SettingsFile.h"
 #include "editor/TestingRunner.h"
 #include "editor/TextFiles.h"
-#include "editor/shared/FileDrops.h"
-#include "platform/FileName.h"
-#include "platform/RichEdit.h"
-#include "platform/StatusLine.h"
+#include "platform/files/FileName.h"
+#include "platform/pane/RichEdit.h"
+#include "platform/window/StatusLine.h"
 
 namespace zuv {
 

@@ -12,7 +12,7 @@
 #include "core/EngineHost.h"
 #include "core/UndoStacks.h"
 #include "editor/MainMenu.h"
-#include "platform/WindowRoutines.h"
+#include "platform/window/WindowRoutines.h"
 
 namespace zuv {
 

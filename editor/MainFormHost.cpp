@@ -2,18 +2,18 @@
 // menu items and the question.
 #include <QAction>
 
+#include "common/AskWindow.h"
 #include "core/EngineOptions.h"
 #include "dicedit/DicEditForm.h"
 #include "editor/AskForm.h"
 #include "editor/AskPanel.h"
 #include "editor/MainForm.h"
 #include "editor/ProgramState.h"
-#include "editor/shared/AskWindow.h"
-#include "platform/Cp1251.h"
-#include "platform/Keys.h"
-#include "platform/ModalInView.h"
-#include "platform/RichEdit.h"
-#include "platform/StatusLine.h"
+#include "platform/files/Cp1251.h"
+#include "platform/pane/RichEdit.h"
+#include "platform/window/Keys.h"
+#include "platform/window/ModalInView.h"
+#include "platform/window/StatusLine.h"
 
 namespace zuv {
 

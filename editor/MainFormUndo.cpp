@@ -4,8 +4,8 @@
 
 #include "editor/AskForm.h"
 #include "editor/MainForm.h"
-#include "platform/Cp1251.h"
-#include "platform/RichEdit.h"
+#include "platform/files/Cp1251.h"
+#include "platform/pane/RichEdit.h"
 
 namespace zuv {
 

@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/Cp1251.h"
-#include "platform/MenuItems.h"
+#include "platform/files/Cp1251.h"
+#include "platform/window/MenuItems.h"
 
 namespace zuv {
 

@@ -1,6 +1,6 @@
 #include "editor/ProgramWindows.h"
 
-#include "platform/ModalInView.h"
+#include "platform/window/ModalInView.h"
 
 namespace zuv {
 

@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 #include <QMenu>
 
-#include "platform/ElideNames.h"
-#include "platform/FileName.h"
+#include "platform/dialogs/ElideNames.h"
+#include "platform/files/FileName.h"
 
 namespace zuv {
 

@@ -11,8 +11,8 @@
 #include "editor/MainForm.h"
 #include "editor/ProgramState.h"
 #include "editor/RecentFiles.h"
-#include "platform/RichEdit.h"
-#include "platform/WindowRoutines.h"
+#include "platform/pane/RichEdit.h"
+#include "platform/window/WindowRoutines.h"
 
 namespace zuv {
 

@@ -17,10 +17,10 @@
 #include "editor/SettingsNumbers.h"
 #include "editor/WindowPlacement.h"
 #include "editor/WindowSettings.h"
-#include "platform/Cp1251.h"
-#include "platform/RichEdit.h"
-#include "platform/StrToInt.h"
-#include "platform/TextFile.h"
+#include "platform/files/Cp1251.h"
+#include "platform/files/TextFile.h"
+#include "platform/ini/StrToInt.h"
+#include "platform/pane/RichEdit.h"
 
 namespace zuv {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/IniFile.h"
+#include "platform/ini/IniFile.h"
 
 namespace zuv {
 

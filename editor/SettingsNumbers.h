@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editor/WindowPlacement.h"
-#include "platform/IniFile.h"
+#include "platform/ini/IniFile.h"
 
 namespace zuv {
 

@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <numeric>
 
+#include "common/AskWindow.h"
 #include "core/CombiDicLoader.h"
 #include "core/DicLoader.h"
 #include "editor/StatTables.h"
-#include "editor/shared/AskWindow.h"
-#include "platform/Cp1251.h"
-#include "platform/DialogPlace.h"
-#include "platform/Dialogs.h"
-#include "platform/StringGrid.h"
-#include "platform/TextFile.h"
-#include "platform/WindowRoutines.h"
+#include "platform/dialogs/DialogPlace.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/files/Cp1251.h"
+#include "platform/files/TextFile.h"
+#include "platform/window/StringGrid.h"
+#include "platform/window/WindowRoutines.h"
 
 namespace zuv {
 

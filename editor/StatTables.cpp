@@ -7,7 +7,7 @@
 #include "core/Dic.h"
 #include "core/DicOrder.h"
 #include "core/Letters.h"
-#include "platform/StrToInt.h"
+#include "platform/ini/StrToInt.h"
 
 namespace zuv {
 

@@ -6,9 +6,9 @@
 #include "core/TestPasses.h"
 #include "editor/MainForm.h"
 #include "editor/RunCommands.h"
-#include "platform/Cp1251.h"
-#include "platform/Dialogs.h"
-#include "platform/RichEdit.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/files/Cp1251.h"
+#include "platform/pane/RichEdit.h"
 
 namespace zuv {
 

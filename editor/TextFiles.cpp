@@ -2,16 +2,16 @@
 
 #include <QAction>
 
+#include "common/TextCommands.h"
 #include "core/Letters.h"
 #include "editor/MainForm.h"
 #include "editor/ProgramState.h"
 #include "editor/RecentFiles.h"
 #include "editor/WindowSettings.h"
-#include "editor/shared/TextCommands.h"
-#include "platform/Dialogs.h"
-#include "platform/FileName.h"
-#include "platform/RichEdit.h"
-#include "platform/TextFile.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/files/FileName.h"
+#include "platform/files/TextFile.h"
+#include "platform/pane/RichEdit.h"
 
 namespace zuv {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "editor/ProgramWindows.h"
-#include "platform/FileName.h"
-#include "platform/MemoryUse.h"
-#include "platform/QtTranslations.h"
+#include "platform/dialogs/QtTranslations.h"
+#include "platform/files/FileName.h"
+#include "platform/pane/MemoryUse.h"
 
 int main(int argc, char** argv) {
   zuv::KeepLargeBlocksOffTheHeap();

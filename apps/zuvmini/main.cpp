@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "compact/ProgramWindows.h"
-#include "platform/FileName.h"
-#include "platform/QtTranslations.h"
+#include "platform/dialogs/QtTranslations.h"
+#include "platform/files/FileName.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

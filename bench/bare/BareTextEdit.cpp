@@ -7,8 +7,8 @@
 #include <QTextEdit>
 #include <cstdio>
 
-#include "platform/Cp1251.h"
-#include "platform/PaintMarker.h"
+#include "platform/files/Cp1251.h"
+#include "platform/pane/PaintMarker.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "bench/tool/BenchHost.h"
 #include "bench/tool/BenchMeasure.h"
 #include "bench/tool/BenchStep.h"
+#include "common/TextCommands.h"
 #include "core/DicLoader.h"
 #include "core/Engine.h"
 #include "core/EngineOptions.h"
-#include "editor/shared/TextCommands.h"
-#include "platform/Keys.h"
-#include "platform/RichEdit.h"
-#include "platform/ScriptedDialogs.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/pane/RichEdit.h"
+#include "platform/window/Keys.h"
 
 namespace zuv {
 

@@ -26,11 +26,11 @@
 #include "core/MemoryPane.h"
 #include "dicedit/MorphFile.h"
 #include "dicedit/MorphoGen.h"
-#include "platform/Cp1251.h"
-#include "platform/FileName.h"
-#include "platform/Keys.h"
-#include "platform/RichEdit.h"
-#include "platform/TextFile.h"
+#include "platform/files/Cp1251.h"
+#include "platform/files/FileName.h"
+#include "platform/files/TextFile.h"
+#include "platform/pane/RichEdit.h"
+#include "platform/window/Keys.h"
 
 namespace zuv {
 

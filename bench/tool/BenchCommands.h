@@ -8,7 +8,7 @@
 
 namespace zuv {
 
-// The arguments come in as the programs take theirs (platform/FileName.h): file names
+// The arguments come in as the programs take theirs (platform/files/FileName.h): file names
 // carried whole, whatever characters they hold. TextOfArg gives an argument that is a text
 // (a word, a search) in Windows-1251.
 std::string TextOfArg(const std::string& arg);

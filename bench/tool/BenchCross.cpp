@@ -19,9 +19,9 @@
 #include "bench/tool/BenchCommands.h"
 #include "bench/tool/BenchMeasure.h"
 #include "bench/tool/BenchStep.h"
-#include "platform/Cp1251.h"
-#include "platform/LayoutLimit.h"
-#include "platform/RichEdit.h"
+#include "platform/files/Cp1251.h"
+#include "platform/pane/LayoutLimit.h"
+#include "platform/pane/RichEdit.h"
 
 namespace zuv {
 namespace {

@@ -19,12 +19,12 @@
 #include "core/LineBreaks.h"
 #include "core/PaneLines.h"
 #include "dicedit/DicEditForm.h"
-#include "platform/Cp1251.h"
-#include "platform/FileName.h"
-#include "platform/RichEdit.h"
-#include "platform/ScriptedDialogs.h"
-#include "platform/TextFile.h"
-#include "platform/WindowRoutines.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/files/Cp1251.h"
+#include "platform/files/FileName.h"
+#include "platform/files/TextFile.h"
+#include "platform/pane/RichEdit.h"
+#include "platform/window/WindowRoutines.h"
 
 namespace zuv {
 namespace {

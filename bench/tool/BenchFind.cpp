@@ -7,11 +7,11 @@
 
 #include "bench/tool/BenchCommands.h"
 #include "bench/tool/BenchMeasure.h"
-#include "editor/shared/FindInRichEdit.h"
-#include "platform/Cp1251.h"
-#include "platform/FindDialog.h"
-#include "platform/RichEdit.h"
-#include "platform/TextFile.h"
+#include "common/FindInRichEdit.h"
+#include "platform/dialogs/FindDialog.h"
+#include "platform/files/Cp1251.h"
+#include "platform/files/TextFile.h"
+#include "platform/pane/RichEdit.h"
 
 namespace zuv {
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "bench/tool/BenchCommands.h"
-#include "platform/FileBox.h"
-#include "platform/FileName.h"
+#include "platform/dialogs/FileBox.h"
+#include "platform/files/FileName.h"
 
 namespace zuv {
 

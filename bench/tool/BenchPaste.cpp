@@ -11,7 +11,7 @@
 #include "bench/tool/BenchCommands.h"
 #include "bench/tool/BenchMeasure.h"
 #include "bench/tool/BenchStep.h"
-#include "platform/RichEdit.h"
+#include "platform/pane/RichEdit.h"
 
 namespace zuv {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "platform/RichEdit.h"
+#include "platform/pane/RichEdit.h"
 
 namespace zuv {
 

@@ -11,9 +11,9 @@
 #include "bench/tool/BenchCommands.h"
 #include "bench/tool/BenchMeasure.h"
 #include "core/LineBreaks.h"
-#include "platform/Cp1251.h"
-#include "platform/RichEdit.h"
-#include "platform/TextFile.h"
+#include "platform/files/Cp1251.h"
+#include "platform/files/TextFile.h"
+#include "platform/pane/RichEdit.h"
 
 namespace zuv {
 namespace {

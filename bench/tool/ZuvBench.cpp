@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bench/tool/BenchCommands.h"
-#include "platform/FileName.h"
-#include "platform/MemoryUse.h"
+#include "platform/files/FileName.h"
+#include "platform/pane/MemoryUse.h"
 
 namespace {
 

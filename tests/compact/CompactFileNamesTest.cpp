@@ -4,9 +4,9 @@
 #include <QDir>
 #include <cstdio>
 
-#include "platform/FileName.h"
+#include "platform/files/FileName.h"
 #include "tests/compact/CompactWindowFixture.h"
-#include "tests/platform/ForeignNames.h"
+#include "tests/support/ForeignNames.h"
 
 namespace zuvmini {
 namespace {

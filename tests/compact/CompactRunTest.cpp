@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "editor/shared/AskWindow.h"
+#include "common/AskWindow.h"
 #include "tests/compact/CompactWindowFixture.h"
-#include "tests/platform/EscapeWhileRunning.h"
+#include "tests/support/EscapeWhileRunning.h"
 
 namespace zuvmini {
 namespace {

@@ -6,13 +6,13 @@
 #include <QUrl>
 
 #include "compact/AboutForm.h"
-#include "platform/FindDialog.h"
-#include "platform/LayoutLimit.h"
+#include "platform/dialogs/FindDialog.h"
+#include "platform/pane/LayoutLimit.h"
 #include "tests/compact/CompactWindowFixture.h"
-#include "tests/platform/AddressSpaceLimit.h"
-#include "tests/platform/FailingOpens.h"
-#include "tests/platform/MinimisedWhileUp.h"
-#include "tests/platform/PaintRecorder.h"
+#include "tests/support/AddressSpaceLimit.h"
+#include "tests/support/FailingOpens.h"
+#include "tests/support/MinimisedWhileUp.h"
+#include "tests/support/PaintRecorder.h"
 
 namespace zuvmini {
 namespace {

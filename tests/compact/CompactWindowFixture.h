@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "compact/ProgramWindows.h"
-#include "platform/Cp1251.h"
-#include "platform/RichEdit.h"
-#include "tests/platform/AnswerWhileShown.h"
-#include "tests/platform/FileBytes.h"
-#include "tests/platform/ScriptedDialogsFixture.h"
-#include "tests/platform/TempDir.h"
+#include "platform/files/Cp1251.h"
+#include "platform/pane/RichEdit.h"
+#include "tests/support/AnswerWhileShown.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ScriptedDialogsFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace zuvmini {
 

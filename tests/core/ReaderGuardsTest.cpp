@@ -13,7 +13,7 @@
 #include "tests/core/RecordingHost.h"
 #include "tests/core/SpecialFiles.h"
 #include "tests/core/TempDicFolder.h"
-#include "tests/platform/Watchdog.h"
+#include "tests/support/Watchdog.h"
 
 namespace zuv {
 namespace {

@@ -8,12 +8,12 @@
 #include <QTextEdit>
 #include <functional>
 
+#include "common/AskWindow.h"
 #include "core/LetterChoice.h"
 #include "editor/AskForm.h"
 #include "editor/WindowSettings.h"
-#include "editor/shared/AskWindow.h"
-#include "platform/Cp1251.h"
-#include "platform/QtFormat.h"
+#include "platform/files/Cp1251.h"
+#include "platform/pane/QtFormat.h"
 
 namespace zuv {
 namespace {

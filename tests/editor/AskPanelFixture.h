@@ -16,8 +16,8 @@
 
 #include "editor/AskPanel.h"
 #include "editor/WindowSettings.h"
-#include "platform/Cp1251.h"
-#include "platform/RichEdit.h"
+#include "platform/files/Cp1251.h"
+#include "platform/pane/RichEdit.h"
 
 namespace zuv {
 

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <cstdlib>
 
+#include "common/AnswerHotKeys.h"
 #include "core/LetterChoice.h"
 #include "editor/AskForm.h"
-#include "editor/shared/AnswerHotKeys.h"
-#include "platform/Keys.h"
-#include "platform/QtFormat.h"
+#include "platform/pane/QtFormat.h"
+#include "platform/window/Keys.h"
 #include "tests/editor/AskPanelFixture.h"
 
 namespace zuv {

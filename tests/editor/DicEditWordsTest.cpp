@@ -7,7 +7,7 @@
 
 #include "tests/core/SpecialFiles.h"
 #include "tests/editor/DicEditTestFixture.h"
-#include "tests/platform/Watchdog.h"
+#include "tests/support/Watchdog.h"
 
 namespace zuv {
 namespace {

@@ -15,7 +15,7 @@
 #include "editor/AskPanel.h"
 #include "editor/ProgramState.h"
 #include "editor/WindowSettings.h"
-#include "platform/QtFormat.h"
+#include "platform/pane/QtFormat.h"
 #include "tests/editor/WindowFixture.h"
 
 namespace zuv {

@@ -14,9 +14,9 @@
 #include "editor/ProgramState.h"
 #include "editor/RecentFiles.h"
 #include "editor/StatForm.h"
-#include "platform/IniFile.h"
+#include "platform/ini/IniFile.h"
 #include "tests/editor/DicEditTestFixture.h"
-#include "tests/platform/ForeignNames.h"
+#include "tests/support/ForeignNames.h"
 
 namespace zuv {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "dicedit/DicEditForm.h"
 #include "editor/FindCommands.h"
-#include "platform/FindDialog.h"
-#include "platform/FindTarget.h"
+#include "platform/dialogs/FindDialog.h"
+#include "platform/dialogs/FindTarget.h"
 #include "tests/editor/WindowFixture.h"
 
 namespace zuv {

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "tests/platform/QtUserFolders.h"
+#include "tests/support/QtUserFolders.h"
 
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");

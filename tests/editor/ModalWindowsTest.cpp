@@ -9,7 +9,7 @@
 #include "editor/InputForm.h"
 #include "editor/StatForm.h"
 #include "tests/editor/WindowFixture.h"
-#include "tests/platform/MinimisedWhileUp.h"
+#include "tests/support/MinimisedWhileUp.h"
 
 namespace zuv {
 namespace {

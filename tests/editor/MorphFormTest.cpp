@@ -18,11 +18,11 @@
 #include "dicedit/DicEditForm.h"
 #include "dicedit/MorphFile.h"
 #include "dicedit/MorphForm.h"
-#include "platform/Cp1251.h"
-#include "platform/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/files/Cp1251.h"
 #include "tests/core/SpecialFiles.h"
 #include "tests/editor/WindowFixture.h"
-#include "tests/platform/TypedText.h"
+#include "tests/support/TypedText.h"
 
 namespace zuv {
 namespace {

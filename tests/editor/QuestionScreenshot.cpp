@@ -16,7 +16,7 @@
 
 #include "editor/AskPanel.h"
 #include "editor/ProgramWindows.h"
-#include "platform/Cp1251.h"
+#include "platform/files/Cp1251.h"
 
 namespace {
 

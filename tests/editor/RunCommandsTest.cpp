@@ -12,9 +12,9 @@
 #include "editor/AskPanel.h"
 #include "editor/ProgramState.h"
 #include "editor/RunCommands.h"
-#include "platform/RtfReader.h"
+#include "platform/rtf/RtfReader.h"
 #include "tests/editor/WindowFixture.h"
-#include "tests/platform/EscapeWhileRunning.h"
+#include "tests/support/EscapeWhileRunning.h"
 
 namespace zuv {
 namespace {

@@ -16,7 +16,7 @@
 #include "editor/ProgramState.h"
 #include "editor/RecentFiles.h"
 #include "editor/WindowSettings.h"
-#include "platform/IniFile.h"
+#include "platform/ini/IniFile.h"
 #include "tests/core/SpecialFiles.h"
 #include "tests/editor/WindowFixture.h"
 

@@ -7,7 +7,7 @@
 #include "core/Dic.h"
 #include "editor/StatForm.h"
 #include "editor/StatTables.h"
-#include "platform/StringGrid.h"
+#include "platform/window/StringGrid.h"
 #include "tests/editor/WindowFixture.h"
 
 namespace zuv {

@@ -18,15 +18,15 @@
 #include "editor/RecentFiles.h"
 #include "editor/TextFiles.h"
 #include "editor/WindowSettings.h"
-#include "platform/LayoutLimit.h"
-#include "platform/RtfReader.h"
-#include "platform/StatusLine.h"
+#include "platform/pane/LayoutLimit.h"
+#include "platform/rtf/RtfReader.h"
+#include "platform/window/StatusLine.h"
 #include "tests/core/SpecialFiles.h"
 #include "tests/editor/WindowFixture.h"
-#include "tests/platform/AddressSpaceLimit.h"
-#include "tests/platform/FailingOpens.h"
-#include "tests/platform/PaintRecorder.h"
-#include "tests/platform/Watchdog.h"
+#include "tests/support/AddressSpaceLimit.h"
+#include "tests/support/FailingOpens.h"
+#include "tests/support/PaintRecorder.h"
+#include "tests/support/Watchdog.h"
 
 namespace zuv {
 namespace {

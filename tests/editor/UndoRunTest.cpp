@@ -13,7 +13,7 @@
 #include "editor/AskPanel.h"
 #include "editor/ProgramState.h"
 #include "tests/editor/WindowFixture.h"
-#include "tests/platform/EscapeWhileRunning.h"
+#include "tests/support/EscapeWhileRunning.h"
 
 namespace zuv {
 namespace {

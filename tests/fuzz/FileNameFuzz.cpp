@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/FileName.h"
+#include "platform/files/FileName.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <tuple>
 
-#include "platform/RtfReader.h"
-#include "platform/RtfWriter.h"
-#include "platform/ShownFonts.h"
+#include "platform/pane/ShownFonts.h"
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/RussianRanges.h"
+#include "platform/regexpr/RussianRanges.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view e(reinterpret_cast<const char*>(data), size);
