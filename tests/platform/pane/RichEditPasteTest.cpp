@@ -84,7 +84,7 @@ TEST(Paste, OtherProgramsReadTheCopyAsTextAndHtml) {
   TRichEdit pane;
   TCharFormat red;
   red.Color = clRed;
-  pane.SetRichText({{{"один\r\n", TCharFormat()}, {"два", red}}});
+  pane.SetRichText({{{"один\r\n", TCharFormat()}, {"два", red}}, {}});
   pane.SelectAll();
   pane.CopyToClipboard();
   const QMimeData* copied = QApplication::clipboard()->mimeData();
